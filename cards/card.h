@@ -9,7 +9,7 @@ namespace vp {
 // A card's identity: Value 0..51. rank = Value % 13 (0 Ace, 1 Two .. 9 Ten,
 // 10 Jack, 11 Queen, 12 King); suit = Value / 13 (0 hearts, 1 diamonds,
 // 2 clubs, 3 spades). Values below 26 are the red suits.
-inline constexpr char Pips[] = "A23456789TJQK";  // rank letters, indexed by rank
+inline constexpr char Pips[] = "A23456789TJQK";      // rank letters, indexed by rank
 inline constexpr char Suits[] = "\x03\x04\x05\x06";  // suit symbols of the PC character set
 
 // A playing card that stands on a pile. It knows its place on the screen and
