@@ -1,0 +1,137 @@
+#include "graphics/sdl/screen_presenter.h"
+
+namespace vp {
+
+namespace {
+
+std::uint32_t Argb(Rgb rgb) {
+  return 0xFF000000u | (std::uint32_t{rgb.r} << 16) | (std::uint32_t{rgb.g} << 8) | rgb.b;
+}
+
+RendererHandle MakeRenderer(SDL_Window* window) {
+  RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE));
+  if (!renderer) {
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  }
+  return renderer;
+}
+
+}  // namespace
+
+bool ScreenPresenter::Create(SDL_Window* window, std::string& failure) {
+  renderer_ = MakeRenderer(window);
+  if (!renderer_) {
+    failure = std::string("cannot draw into the window: ") + SDL_GetError();
+    return false;
+  }
+  screen_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight));
+  if (!screen_) {
+    failure = std::string("cannot make the screen texture: ") + SDL_GetError();
+    Destroy();
+    return false;
+  }
+  SDL_SetTextureScaleMode(screen_.get(), SDL_ScaleModeNearest);
+  repaint_ = true;
+  return true;
+}
+
+void ScreenPresenter::Destroy() {
+  scaled_.reset();
+  screen_.reset();
+  renderer_.reset();
+  scaled_x_ = scaled_y_ = 0;
+}
+
+void ScreenPresenter::TexturesLost() {
+  scaled_.reset();
+  scaled_x_ = scaled_y_ = 0;
+  repaint_ = true;
+}
+
+ScreenPresenter::Palette ScreenPresenter::CurrentPalette() {
+  Palette palette{};
+  for (std::uint16_t entry = 0; entry < PaletteSize; ++entry) {
+    palette[entry] = Argb(HardwareRgb(PaletteEntry(entry)));
+  }
+  return palette;
+}
+
+void ScreenPresenter::PresentIfChanged() {
+  if (!renderer_) {
+    return;
+  }
+  const Palette palette = CurrentPalette();
+  const auto& indices = ScreenIndices();
+  if (!repaint_ && palette == shown_palette_ && indices == shown_) {
+    return;
+  }
+  if (!UploadScreen(palette)) {
+    return;
+  }
+  shown_ = indices;
+  shown_palette_ = palette;
+  repaint_ = false;
+  Present();
+}
+
+bool ScreenPresenter::UploadScreen(const Palette& palette) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(screen_.get(), nullptr, &pixels, &pitch) != 0) {
+    return false;
+  }
+  const auto& indices = ScreenIndices();
+  for (int y = 0; y < ScreenHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    const std::uint8_t* source = indices.data() + y * ScreenWidth;
+    for (int x = 0; x < ScreenWidth; ++x) {
+      row[x] = palette[source[x] % PaletteSize];
+    }
+  }
+  SDL_UnlockTexture(screen_.get());
+  return true;
+}
+
+bool ScreenPresenter::EnsureScaledTarget(const ViewLayout& layout) {
+  if (scaled_ && scaled_x_ == layout.scale_x && scaled_y_ == layout.scale_y) {
+    return true;
+  }
+  scaled_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_TARGET, ScreenWidth * layout.scale_x,
+                                  ScreenHeight * layout.scale_y));
+  if (!scaled_) {
+    scaled_x_ = scaled_y_ = 0;
+    return false;
+  }
+  SDL_SetTextureScaleMode(scaled_.get(), SDL_ScaleModeLinear);
+  scaled_x_ = layout.scale_x;
+  scaled_y_ = layout.scale_y;
+  return true;
+}
+
+void ScreenPresenter::Present() {
+  SDL_Renderer* renderer = renderer_.get();
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
+    return;
+  }
+  const ViewLayout layout = FitView(width, height);
+  const SDL_Rect view{layout.view.x, layout.view.y, layout.view.w, layout.view.h};
+
+  SDL_Texture* source = screen_.get();
+  if (EnsureScaledTarget(layout) && SDL_SetRenderTarget(renderer, scaled_.get()) == 0) {
+    SDL_RenderCopy(renderer, screen_.get(), nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    source = scaled_.get();
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  if (view.w > 0 && view.h > 0) {
+    SDL_RenderCopy(renderer, source, nullptr, &view);
+  }
+  SDL_RenderPresent(renderer);
+}
+
+}  // namespace vp

@@ -1,0 +1,232 @@
+#include "graphics/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "graphics/sdl/display_check.h"
+#include "graphics/sdl/key_translation.h"
+
+namespace vp {
+
+namespace {
+
+// How long one wait for events may last before the backend looks again; a
+// wake-up this rare costs nothing and guards against a lost wake-up.
+constexpr int kLongestWaitMs = 500;
+
+}  // namespace
+
+SdlBackend::~SdlBackend() {
+  Close();
+}
+
+std::int16_t SdlBackend::Fail(std::string failure) {
+  failure_ = std::move(failure);
+  Close();
+  return grDriverFailed;
+}
+
+bool SdlBackend::StartVideo() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    failure_ = std::string("cannot start the video: ") + SDL_GetError();
+    return false;
+  }
+  video_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) {
+    failure_ = "cannot start the video: no video driver";
+    return false;
+  }
+  if (IsInvisibleVideoDriver(driver) &&
+      !VideoDriverRequested(driver, std::getenv("SDL_VIDEODRIVER"))) {
+    failure_ = NoDisplayMessage(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    return false;
+  }
+  return true;
+}
+
+std::int16_t SdlBackend::Open() {
+  Close();
+  failure_.clear();
+  if (!StartVideo()) {
+    return Fail(failure_);
+  }
+  window_.reset(SDL_CreateWindow("Video Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 kFirstWindowWidth, kFirstWindowHeight,
+                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE));
+  if (!window_) {
+    return Fail(std::string("cannot open the window: ") + SDL_GetError());
+  }
+  full_screen_ = true;
+  SDL_ShowCursor(SDL_DISABLE);
+  std::string failure;
+  if (!presenter_.Create(window_.get(), failure)) {
+    return Fail(failure);
+  }
+  speaker_.Open();
+  quit_ = false;
+  keys_.clear();
+  presenter_.PresentIfChanged();
+  return grOk;
+}
+
+void SdlBackend::Close() {
+  speaker_.Close();
+  presenter_.Destroy();
+  if (window_) {
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    window_.reset();
+  }
+  full_screen_ = false;
+  if (video_) {
+    SDL_Quit();
+    video_ = false;
+  }
+}
+
+void SdlBackend::ToggleFullScreen() {
+  const bool wanted = !full_screen_;
+  if (SDL_SetWindowFullscreen(window_.get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    return;
+  }
+  full_screen_ = wanted;
+  SDL_ShowCursor(full_screen_ ? SDL_DISABLE : SDL_ENABLE);
+  presenter_.RequestRepaint();
+}
+
+void SdlBackend::TakeKey(const SDL_KeyboardEvent& key) {
+  const auto modifiers = static_cast<std::uint16_t>(key.keysym.mod);
+  if (TogglesFullScreen(key.keysym.scancode, modifiers)) {
+    if (key.repeat == 0) {
+      ToggleFullScreen();
+    }
+    return;
+  }
+  const KeyCodes codes = TranslateKey(key.keysym.scancode, key.keysym.sym, modifiers);
+  for (std::uint8_t i = 0; i < codes.count; ++i) {
+    keys_.push_back(codes.code[i]);
+  }
+}
+
+void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& window) {
+  switch (window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      presenter_.RequestRepaint();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      quit_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::Take(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_KEYDOWN:
+      TakeKey(event.key);
+      break;
+    case SDL_WINDOWEVENT:
+      TakeWindowEvent(event.window);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      presenter_.TexturesLost();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::TakePendingEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    Take(event);
+  }
+}
+
+void SdlBackend::WaitForEvent(int timeout_ms) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout_ms) != 0) {
+    Take(event);
+  }
+}
+
+void SdlBackend::ThrowIfQuit() const {
+  if (quit_) {
+    throw QuitRequested{};
+  }
+}
+
+std::uint8_t SdlBackend::ReadKey() {
+  ThrowIfQuit();
+  if (!video_) {
+    // There is no keyboard without the window: the game cannot go on.
+    throw QuitRequested{};
+  }
+  for (;;) {
+    TakePendingEvents();
+    ThrowIfQuit();
+    if (!keys_.empty()) {
+      const std::uint8_t code = keys_.front();
+      keys_.pop_front();
+      return code;
+    }
+    presenter_.PresentIfChanged();
+    WaitForEvent(kLongestWaitMs);
+  }
+}
+
+void SdlBackend::Delay(std::uint16_t milliseconds) {
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  ThrowIfQuit();
+  if (!video_) {
+    std::this_thread::sleep_until(deadline);
+    return;
+  }
+  TakePendingEvents();
+  ThrowIfQuit();
+  presenter_.PresentIfChanged();
+  for (;;) {
+    TakePendingEvents();
+    ThrowIfQuit();
+    const Clock::duration left = deadline - Clock::now();
+    if (left <= Clock::duration::zero()) {
+      return;
+    }
+    const auto whole_ms = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
+    if (whole_ms >= 2) {
+      // Wake a millisecond early; the last stretch is slept exactly below.
+      WaitForEvent(static_cast<int>(std::min<long long>(whole_ms - 1, kLongestWaitMs)));
+    } else {
+      std::this_thread::sleep_until(deadline);
+    }
+  }
+}
+
+void SdlBackend::Sound(std::uint16_t hertz) {
+  speaker_.Sound(hertz);
+}
+
+void SdlBackend::NoSound() {
+  speaker_.NoSound();
+}
+
+std::uint16_t SdlBackend::Random(std::uint16_t n) {
+  return random_.Below(n);
+}
+
+void SdlBackend::Randomize() {
+  random_.SeedFromTimeOfDay();
+}
+
+}  // namespace vp

@@ -1,0 +1,45 @@
+#include "graphics/sdl/view_geometry.h"
+
+#include <algorithm>
+
+#include "graphics/graph.h"
+
+namespace vp {
+
+namespace {
+
+int CeilDiv(int a, int b) {
+  return a / b + (a % b != 0 ? 1 : 0);
+}
+
+ViewRect Largest4By3(int window_w, int window_h) {
+  ViewRect view;
+  // Compare w * 3 with h * 4 in 64 bits so that huge sizes cannot overflow.
+  if (static_cast<long long>(window_w) * 3 >= static_cast<long long>(window_h) * 4) {
+    view.h = window_h;
+    view.w = static_cast<int>((static_cast<long long>(window_h) * 4 + 1) / 3);
+    view.w = std::min(view.w, window_w);
+  } else {
+    view.w = window_w;
+    view.h = static_cast<int>((static_cast<long long>(window_w) * 3 + 2) / 4);
+    view.h = std::min(view.h, window_h);
+  }
+  view.x = (window_w - view.w) / 2;
+  view.y = (window_h - view.h) / 2;
+  return view;
+}
+
+}  // namespace
+
+ViewLayout FitView(int window_w, int window_h) {
+  ViewLayout layout;
+  if (window_w <= 0 || window_h <= 0) {
+    return layout;
+  }
+  layout.view = Largest4By3(window_w, window_h);
+  layout.scale_x = std::max(1, CeilDiv(layout.view.w, ScreenWidth));
+  layout.scale_y = std::max(1, CeilDiv(layout.view.h, ScreenHeight));
+  return layout;
+}
+
+}  // namespace vp

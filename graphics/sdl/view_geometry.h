@@ -1,0 +1,30 @@
+#pragma once
+
+namespace vp {
+
+struct ViewRect {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  bool operator==(const ViewRect&) const = default;
+};
+
+// Where the 640 x 350 screen goes in a window and how it gets there. The
+// screen filled a 4:3 tube, so the view is the largest centred 4:3 rectangle
+// in the window, black around it. The screen is first blown up by whole
+// numbers (scale_x, scale_y) with hard pixel edges, so that every pixel row
+// is equally tall, to at least the view's size; only the last small step down
+// to the view is smoothed, which keeps one-pixel lines sharp without blur.
+struct ViewLayout {
+  ViewRect view;
+  int scale_x = 1;
+  int scale_y = 1;
+  bool operator==(const ViewLayout&) const = default;
+};
+
+// window_w and window_h are the drawable size in pixels; an empty or negative
+// size gives an empty view with both scales 1.
+ViewLayout FitView(int window_w, int window_h);
+
+}  // namespace vp

@@ -1,0 +1,92 @@
+#include "graphics/sdl/view_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+
+#include "graphics/graph.h"
+
+namespace vp {
+
+void PrintTo(const ViewLayout& layout, std::ostream* out) {
+  const ViewRect& v = layout.view;
+  *out << "view (" << v.x << ", " << v.y << ") " << v.w << " x " << v.h << ", factors "
+       << layout.scale_x << " x " << layout.scale_y;
+}
+
+namespace {
+
+struct FitCase {
+  int window_w;
+  int window_h;
+  ViewLayout expected;
+};
+
+class FitViewTable : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitViewTable, PlacesTheViewAndPicksTheFactors) {
+  const FitCase& c = GetParam();
+  EXPECT_EQ(FitView(c.window_w, c.window_h), c.expected)
+      << "window " << c.window_w << " x " << c.window_h;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, FitViewTable,
+    ::testing::Values(
+        // The first window: 4:3 already, 2 x 3 blown up to 1280 x 1050, then down to 960 high.
+        FitCase{1280, 960, {{0, 0, 1280, 960}, 2, 3}},
+        // A wide screen: black bars left and right.
+        FitCase{1920, 1080, {{240, 0, 1440, 1080}, 3, 4}},
+        FitCase{800, 600, {{0, 0, 800, 600}, 2, 2}}, FitCase{640, 480, {{0, 0, 640, 480}, 1, 2}},
+        FitCase{2560, 1920, {{0, 0, 2560, 1920}, 4, 6}},
+        // A tall window: black bars above and below.
+        FitCase{600, 1000, {{0, 275, 600, 450}, 1, 2}},
+        // The Xvfb screen the checks run on.
+        FitCase{1280, 1024, {{0, 32, 1280, 960}, 2, 3}},
+        // Tiny windows still get a view, never a factor below 1.
+        FitCase{4, 3, {{0, 0, 4, 3}, 1, 1}}, FitCase{1, 1, {{0, 0, 1, 1}, 1, 1}},
+        FitCase{100, 1, {{49, 0, 1, 1}, 1, 1}}, FitCase{1, 100, {{0, 49, 1, 1}, 1, 1}},
+        // A window with no drawable area shows nothing.
+        FitCase{0, 0, {{0, 0, 0, 0}, 1, 1}}, FitCase{0, 600, {{0, 0, 0, 0}, 1, 1}},
+        FitCase{-5, 100, {{0, 0, 0, 0}, 1, 1}}));
+
+// Properties every window size must keep, over a sweep of sizes.
+TEST(FitView, ViewIsTheLargestCentredFourByThreeRectangleAndFactorsReachIt) {
+  for (int w = 1; w <= 2600; w += 37) {
+    for (int h = 1; h <= 2000; h += 29) {
+      const ViewLayout layout = FitView(w, h);
+      const ViewRect& v = layout.view;
+      SCOPED_TRACE(::testing::Message() << "window " << w << " x " << h);
+      ASSERT_GE(v.x, 0);
+      ASSERT_GE(v.y, 0);
+      ASSERT_LE(v.x + v.w, w);
+      ASSERT_LE(v.y + v.h, h);
+      // Centred: the two margins differ by at most one pixel.
+      ASSERT_LE(std::abs((w - v.x - v.w) - v.x), 1);
+      ASSERT_LE(std::abs((h - v.y - v.h) - v.y), 1);
+      // As large as fits: it touches both sides or both the top and the bottom.
+      ASSERT_TRUE(v.w == w || v.h == h);
+      // 4:3 to within the rounding of one pixel.
+      ASSERT_LE(std::abs(v.w * 3 - v.h * 4), 4);
+      // The smallest whole factors whose blown-up screen covers the view.
+      ASSERT_GE(layout.scale_x * ScreenWidth, v.w);
+      ASSERT_GE(layout.scale_y * ScreenHeight, v.h);
+      if (layout.scale_x > 1) {
+        ASSERT_LT((layout.scale_x - 1) * ScreenWidth, v.w);
+      }
+      if (layout.scale_y > 1) {
+        ASSERT_LT((layout.scale_y - 1) * ScreenHeight, v.h);
+      }
+    }
+  }
+}
+
+TEST(FitView, HugeWindowsDoNotOverflow) {
+  const ViewLayout layout = FitView(2000000000, 1500000000);
+  EXPECT_EQ(layout.view, (ViewRect{0, 0, 2000000000, 1500000000}));
+  EXPECT_EQ(layout.scale_x, 3125000);
+}
+
+}  // namespace
+}  // namespace vp
