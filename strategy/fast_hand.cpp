@@ -1,0 +1,54 @@
+#include "strategy/fast_hand.h"
+
+#include <bit>
+
+namespace vp {
+
+namespace {
+
+constexpr std::uint16_t kAceHighRun = 0x1E01;  // Ten, Jack, Queen, King and Ace
+constexpr RankNibbles kLowBitOfEveryRank = 0x1111111111111;
+constexpr RankNibbles kPairBitOfHighRanks =
+    (RankNibble(0) | RankNibble(10) | RankNibble(11) | RankNibble(12)) << 1;
+
+bool IsRun(std::uint16_t ranks) {
+  if (ranks == kAceHighRun) return true;
+  const auto lowest = static_cast<std::uint16_t>(ranks & -ranks);
+  return ranks / lowest == 0x1F;
+}
+
+}  // namespace
+
+PokerHand CategoryOfRanks(RankNibbles counts, std::uint16_t ranks_present) {
+  switch (std::popcount(ranks_present)) {
+    case 5:
+      return IsRun(ranks_present) ? Straight : Nothing;
+    case 4:  // one pair, whose nibble is 2
+      return (counts & kPairBitOfHighRanks) != 0 ? JacksOrBetter : Nothing;
+    case 3:  // a nibble of 3 has both low bits set
+      return (counts & (counts >> 1) & kLowBitOfEveryRank) != 0 ? ThreeOfAKind : TwoPair;
+    default:
+      return (counts & (kLowBitOfEveryRank << 2)) != 0 ? FourOfAKind : FullHouse;
+  }
+}
+
+PokerHand CategoryOfFlush(std::uint16_t ranks_present) {
+  if (ranks_present == kAceHighRun) return RoyalFlush;
+  return IsRun(ranks_present) ? StraightFlush : Flush;
+}
+
+PokerHand FastCategory(const std::uint8_t* cards) {
+  RankNibbles counts = 0;
+  std::uint16_t ranks = 0;
+  const int suit = cards[0] / 13;
+  bool one_suit = true;
+  for (int i = 0; i < 5; ++i) {
+    const int rank = cards[i] % 13;
+    counts += RankNibble(rank);
+    ranks = static_cast<std::uint16_t>(ranks | (1u << rank));
+    one_suit = one_suit && cards[i] / 13 == suit;
+  }
+  return one_suit ? CategoryOfFlush(ranks) : CategoryOfRanks(counts, ranks);
+}
+
+}  // namespace vp

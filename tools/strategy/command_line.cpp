@@ -1,0 +1,83 @@
+#include "tools/strategy/command_line.h"
+
+#include "strategy/bad_input.h"
+
+namespace vp {
+
+namespace {
+
+unsigned ParseThreads(const std::string& text) {
+  unsigned value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9' || value > 10000) {
+      throw BadInput("--threads needs a whole number of threads, not \"" + text + "\"");
+    }
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (text.empty() || value == 0 || value > 4096) {
+    throw BadInput("--threads needs a whole number of threads from 1 to 4096, not \"" + text +
+                   "\"");
+  }
+  return value;
+}
+
+// The value of an option given as "--name value" or "--name=value".
+std::string OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                        const std::string& name) {
+  const std::string& arg = args[i];
+  if (arg.size() > name.size() && arg[name.size()] == '=') return arg.substr(name.size() + 1);
+  if (i + 1 >= args.size()) throw BadInput(name + " needs a value");
+  return args[++i];
+}
+
+bool IsOption(const std::string& arg, const std::string& name) {
+  return arg == name || arg.rfind(name + "=", 0) == 0;
+}
+
+void SetCommand(Request& request, const std::vector<std::string>& positional) {
+  if (positional.empty()) throw BadInput("no command given; " + UsageText());
+  const std::string& command = positional[0];
+  const std::vector<std::string> rest(positional.begin() + 1, positional.end());
+  if (command == "hold") {
+    request.command = Request::Command::Hold;
+    request.cards = rest;
+  } else if (command == "return") {
+    if (!rest.empty()) throw BadInput("return takes no cards, but got \"" + rest[0] + "\"");
+    request.command = Request::Command::Return;
+  } else {
+    throw BadInput("unknown command \"" + command + "\"; " + UsageText());
+  }
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: videopoker-strategy hold CARD CARD CARD CARD CARD | return"
+         " [--pay J,TP,3K,ST,FL,FH,4K,SF,RF] [--json] [--threads N]";
+}
+
+Request ParseCommandLine(const std::vector<std::string>& args) {
+  Request request;
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      request.command = Request::Command::Help;
+      return request;
+    } else if (arg == "--json") {
+      request.json = true;
+    } else if (IsOption(arg, "--pay")) {
+      request.pay = ParsePaySchedule(OptionValue(args, i, "--pay"));
+    } else if (IsOption(arg, "--threads")) {
+      request.threads = ParseThreads(OptionValue(args, i, "--threads"));
+    } else if (arg.rfind("--", 0) == 0) {
+      throw BadInput("unknown option \"" + arg + "\"; " + UsageText());
+    } else {
+      positional.push_back(arg);
+    }
+  }
+  SetCommand(request, positional);
+  return request;
+}
+
+}  // namespace vp

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "strategy/pay_schedule.h"
+
+namespace vp {
+
+// What the program was asked to do.
+struct Request {
+  enum class Command { Hold, Return, Help };
+  Command command = Command::Help;
+  std::vector<std::string> cards;  // for Hold, as typed
+  PaySchedule pay = GamePaySchedule();
+  bool json = false;
+  unsigned threads = 0;  // 0: every core
+};
+
+// Reads the arguments after the program name; throws BadInput when they do
+// not make a request.
+Request ParseCommandLine(const std::vector<std::string>& args);
+
+// How to call the program.
+std::string UsageText();
+
+}  // namespace vp

@@ -1,0 +1,114 @@
+#include "tools/strategy/hold_report.h"
+
+#include <iomanip>
+#include <string>
+
+#include "strategy/category_names.h"
+#include "strategy/exact_decimal.h"
+
+namespace vp {
+
+namespace {
+
+// The five places of the hand, with "--" where a card is thrown away.
+std::string HoldPicture(const Hand& hand, unsigned hold) {
+  std::string text;
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) text += ' ';
+    text += ((hold >> i) & 1u) != 0 ? CardName(hand[i]) : "--";
+  }
+  return text;
+}
+
+std::string HandText(const Hand& hand) {
+  return HoldPicture(hand, 31);
+}
+
+std::string Value(const HoldValue& h) {
+  return DecimalText(h.pay_sum, h.draws, 6);
+}
+
+std::string PlaceText(const HoldValue& h) {
+  return std::to_string(h.place) + (h.tied ? "=" : "");
+}
+
+void WriteDraws(std::ostream& out, const Hand& hand, const PaySchedule& pay, const HoldValue& h) {
+  out << "\nDraws for the best hold " << HoldPicture(hand, h.hold) << ": " << h.draws << "\n";
+  out << "  " << std::left << std::setw(18) << "category" << std::right << std::setw(10) << "pays"
+      << std::setw(12) << "draws" << std::setw(14) << "probability"
+      << "\n";
+  for (int c = kCategories - 1; c >= 0; --c) {
+    const auto hand_kind = static_cast<PokerHand>(c);
+    out << "  " << std::left << std::setw(18) << CategoryCaption(hand_kind) << std::right
+        << std::setw(10) << pay[c] << std::setw(12) << h.counts[c] << std::setw(14)
+        << DecimalText(h.counts[c], h.draws, 6) << "\n";
+  }
+}
+
+void WriteJsonCards(std::ostream& out, const Hand& hand, unsigned hold) {
+  out << '[';
+  bool first = true;
+  for (int i = 0; i < 5; ++i) {
+    if (((hold >> i) & 1u) == 0) continue;
+    out << (first ? "" : ",") << '"' << CardName(hand[i]) << '"';
+    first = false;
+  }
+  out << ']';
+}
+
+void WriteJsonCounts(std::ostream& out, const CategoryCounts& counts) {
+  out << '{';
+  for (int c = 0; c < kCategories; ++c) {
+    out << (c > 0 ? "," : "") << '"' << CategoryKey(static_cast<PokerHand>(c))
+        << "\":" << counts[c];
+  }
+  out << '}';
+}
+
+void WriteJsonPay(std::ostream& out, const PaySchedule& pay) {
+  out << '[';
+  for (std::size_t c = 0; c < pay.size(); ++c) out << (c > 0 ? "," : "") << pay[c];
+  out << ']';
+}
+
+}  // namespace
+
+void WriteHoldText(std::ostream& out, const Hand& hand, const PaySchedule& pay,
+                   const std::vector<HoldValue>& ranked) {
+  out << "Hand " << HandText(hand) << "   pay table " << PayScheduleText(pay) << "\n\n";
+  out << std::right << std::setw(6) << "place"
+      << "  " << std::left << std::setw(16) << "hold" << std::right << std::setw(18)
+      << "expected return"
+      << "\n";
+  for (const HoldValue& h : ranked) {
+    out << std::right << std::setw(6) << PlaceText(h) << "  " << std::left << std::setw(16)
+        << HoldPicture(hand, h.hold) << std::right << std::setw(18) << Value(h)
+        << (h.place == 1 ? "  best" : "") << "\n";
+  }
+  for (const HoldValue& h : ranked) {
+    if (h.place == 1) WriteDraws(out, hand, pay, h);
+  }
+}
+
+void WriteHoldJson(std::ostream& out, const Hand& hand, const PaySchedule& pay,
+                   const std::vector<HoldValue>& ranked) {
+  out << "{\"hand\":";
+  WriteJsonCards(out, hand, 31);
+  out << ",\"pay\":";
+  WriteJsonPay(out, pay);
+  out << ",\"holds\":[";
+  for (std::size_t i = 0; i < ranked.size(); ++i) {
+    const HoldValue& h = ranked[i];
+    out << (i > 0 ? "," : "") << "\n{\"hold\":";
+    WriteJsonCards(out, hand, h.hold);
+    out << ",\"place\":" << h.place << ",\"best\":" << (h.place == 1 ? "true" : "false")
+        << ",\"tied\":" << (h.tied ? "true" : "false") << ",\"expected_return\":" << Value(h)
+        << ",\"exact\":\"" << FractionText(h.pay_sum, h.draws) << "\",\"draws\":" << h.draws
+        << ",\"counts\":";
+    WriteJsonCounts(out, h.counts);
+    out << '}';
+  }
+  out << "]}\n";
+}
+
+}  // namespace vp
