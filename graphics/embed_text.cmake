@@ -1,0 +1,15 @@
+# Writes a C++ source defining `std::string_view <function>()` that returns
+# the bytes of <input>, so the program carries the file inside itself.
+function(vp_embed_text input function output)
+  file(READ ${input} hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," bytes "${hex}")
+  string(REPEAT "'[^']*'," 16 line)
+  string(REGEX REPLACE "(${line})" "\\1\n    " bytes "${bytes}")
+  file(SIZE ${input} size)
+  set(source "#include <string_view>\n\nnamespace vp {\nnamespace {\n")
+  string(APPEND source "constexpr char Bytes[] = {\n    ${bytes}};\n}  // namespace\n\n")
+  string(APPEND source "std::string_view ${function}() { return {Bytes, ${size}}; }\n\n")
+  string(APPEND source "}  // namespace vp\n")
+  file(CONFIGURE OUTPUT ${output} CONTENT "${source}" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${input})
+endfunction()
