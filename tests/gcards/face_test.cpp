@@ -56,12 +56,12 @@ TEST_P(FaceOfEveryCard, ShowsLetterSmallPipAndBigPipsInItsColour) {
   EXPECT_EQ(GetPixel(CardX + 101, CardY + 101), 9) << "painted outside its square";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFiftyTwo, FaceOfEveryCard, ::testing::Range(0, 52),
-                         [](const auto& info) {
-                           const char* suits[] = {"Hearts", "Diamonds", "Clubs", "Spades"};
-                           return std::string(1, Pips[info.param % 13]) + "of" +
-                                  suits[info.param / 13];
-                         });
+std::string CardName(const ::testing::TestParamInfo<int>& info) {
+  const char* suits[] = {"Hearts", "Diamonds", "Clubs", "Spades"};
+  return std::string(1, Pips[info.param % 13]) + "of" + suits[info.param / 13];
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFiftyTwo, FaceOfEveryCard, ::testing::Range(0, 52), CardName);
 
 class CourtCards : public test::CardScreen {};
 

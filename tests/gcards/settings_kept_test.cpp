@@ -125,7 +125,9 @@ TEST_P(SettingsKept, AfterTheOperation) {
   // The kernel took the state as given, so the comparison below means something.
   ASSERT_EQ(before.colour, state.colour);
   ASSERT_EQ(before.fill, (FillSettingsType{state.fill_pattern, state.fill_colour}));
-  if (state.fill_pattern == UserFill) ASSERT_EQ(before.pattern, state.user_pattern);
+  if (state.fill_pattern == UserFill) {
+    ASSERT_EQ(before.pattern, state.user_pattern);
+  }
   ASSERT_EQ(before.text, state.text);
   ASSERT_EQ(before.line.LineStyle, state.line.LineStyle);
   ASSERT_EQ(before.line.Thickness, state.line.Thickness);
@@ -136,7 +138,9 @@ TEST_P(SettingsKept, AfterTheOperation) {
   const Snapshot after = Take();
   EXPECT_EQ(after.colour, before.colour);
   EXPECT_EQ(after.fill, before.fill);
-  if (state.fill_pattern == UserFill) EXPECT_EQ(after.pattern, before.pattern);
+  if (state.fill_pattern == UserFill) {
+    EXPECT_EQ(after.pattern, before.pattern);
+  }
   EXPECT_EQ(after.text, before.text);
   EXPECT_EQ(after.line, before.line);
   EXPECT_EQ(after.background, before.background);
