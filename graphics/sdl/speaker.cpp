@@ -1,5 +1,6 @@
 #include "graphics/sdl/speaker.h"
 
+#include "graphics/sdl/quiet_stderr.h"
 #include "graphics/sdl/square_wave.h"
 
 namespace vp {
@@ -8,6 +9,7 @@ void Speaker::Open() {
   if (subsystem_) {
     return;
   }
+  const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return;
   }
@@ -27,6 +29,11 @@ void Speaker::Open() {
 }
 
 void Speaker::Close() {
+  timeline_ = ToneTimeline(kSampleRate);
+  if (!subsystem_) {
+    return;
+  }
+  const QuietStderr quiet;
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);
     device_ = 0;
@@ -35,7 +42,6 @@ void Speaker::Close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
   }
-  timeline_ = ToneTimeline(kSampleRate);
 }
 
 bool Speaker::QueueRanDry() const {
