@@ -23,6 +23,23 @@ VerticalExtent ExtentOf(const StrokeGlyph& glyph) {
   return extent;
 }
 
+// A glyph whose bounds leave it no width (the data has such slips) is given
+// the width of its strokes and a margin on either side.
+void GiveWidth(StrokeGlyph& glyph) {
+  constexpr int Margin = 2;
+  if (glyph.right > glyph.left || glyph.strokes.empty()) return;
+  int left = INT_MAX;
+  int right = INT_MIN;
+  for (const Stroke& stroke : glyph.strokes) {
+    for (StrokePoint p : stroke) {
+      left = std::min<int>(left, p.x);
+      right = std::max<int>(right, p.x);
+    }
+  }
+  glyph.left = static_cast<std::int8_t>(left - Margin);
+  glyph.right = static_cast<std::int8_t>(right + Margin);
+}
+
 }  // namespace
 
 StrokeFont::StrokeFont(std::uint16_t number, std::vector<StrokeGlyph> glyphs,
@@ -31,7 +48,8 @@ StrokeFont::StrokeFont(std::uint16_t number, std::vector<StrokeGlyph> glyphs,
   constexpr std::size_t CharCount = LastChar - FirstChar + 1;
   if (glyphs_.size() > CharCount) glyphs_.resize(CharCount);
   VerticalExtent cell;
-  for (const StrokeGlyph& glyph : glyphs_) {
+  for (StrokeGlyph& glyph : glyphs_) {
+    GiveWidth(glyph);
     VerticalExtent extent = ExtentOf(glyph);
     if (extent.Empty()) continue;
     cell.top = std::min(cell.top, extent.top);

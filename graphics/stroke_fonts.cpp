@@ -33,12 +33,12 @@ const StrokeFont& TriplexStrokes() {
 }
 
 const StrokeFont& SmallStrokes() {
-  static const StrokeFont font = BuildFont(SmallFont, SmallGlyphText(), SizesOf(0.35, 0.8));
+  static const StrokeFont font = BuildFont(SmallFont, SmallGlyphText(), SizesOf(0.318, 0.8));
   return font;
 }
 
 const StrokeFont& SansSerifStrokes() {
-  static const StrokeFont font = BuildFont(SansSerifFont, SansSerifGlyphText(), SizesOf(1.4, 0.6));
+  static const StrokeFont font = BuildFont(SansSerifFont, SansSerifGlyphText(), SizesOf(1.25, 0.6));
   return font;
 }
 

@@ -35,12 +35,13 @@ double ReferenceUnits(const StrokeFont& font, std::uint16_t vert) {
   }
 }
 
+// Whole pixels, so that a text looks the same wherever it is placed.
 double StartAlong(std::uint16_t horiz, double width) {
   switch (horiz) {
     case CenterText:
-      return -width / 2;
+      return -std::round(width / 2);
     case RightText:
-      return -width;
+      return -std::round(width);
     default:
       return 0;
   }
