@@ -28,17 +28,17 @@ StrokeFont BuildFont(std::uint16_t number, std::string_view text, const StrokeSi
 }  // namespace
 
 const StrokeFont& TriplexStrokes() {
-  static const StrokeFont font = BuildFont(TriplexFont, TriplexGlyphText(), SizesOf(1.0, 0.6));
+  static const StrokeFont font = BuildFont(TriplexFont, TriplexGlyphText(), SizesOf(1.0, 0.66));
   return font;
 }
 
 const StrokeFont& SmallStrokes() {
-  static const StrokeFont font = BuildFont(SmallFont, SmallGlyphText(), SizesOf(0.318, 0.8));
+  static const StrokeFont font = BuildFont(SmallFont, SmallGlyphText(), SizesOf(0.318, 1.0));
   return font;
 }
 
 const StrokeFont& SansSerifStrokes() {
-  static const StrokeFont font = BuildFont(SansSerifFont, SansSerifGlyphText(), SizesOf(1.25, 0.6));
+  static const StrokeFont font = BuildFont(SansSerifFont, SansSerifGlyphText(), SizesOf(1.25, 1.0));
   return font;
 }
 

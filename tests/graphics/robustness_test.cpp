@@ -70,18 +70,33 @@ TEST_F(RobustnessTest, FarLinesAreClippedToWhatCrossesTheScreen) {
   EXPECT_EQ(test::CountPixels(12), 0);
 }
 
+// Places along one axis that a text of the given reach cannot touch.
+std::vector<std::int16_t> PlacesBeyondReach(int reach, int screen_size) {
+  std::vector<std::int16_t> places;
+  for (std::int16_t v : FarCoordinates()) {
+    if (v < -reach || v >= screen_size + reach) places.push_back(v);
+  }
+  return places;
+}
+
 TEST_F(RobustnessTest, TextFarOffTheScreenDrawsNothing) {
-  const std::string longest(255, 'W');
-  for (std::uint16_t font : {TriplexFont, SmallFont, SansSerifFont}) {
-    for (std::uint16_t direction : {HorizDir, VertDir}) {
-      SetTextStyle(font, direction, 10);
-      ASSERT_LT(TextWidth(longest), 19000) << "the far places below lie beyond this text's reach";
-      for (std::uint16_t horiz : {LeftText, CenterText, RightText}) {
-        SetTextJustify(horiz, TopText);
-        for (std::int16_t v : {Min, std::int16_t{-20000}, std::int16_t{20000}, Max}) {
-          OutTextXY(v, 100, longest);
-          OutTextXY(100, v, longest);
-          OutTextXY(v, v, longest);
+  for (const std::string& text : {std::string(255, 'W'), std::string("Royal Flush!")}) {
+    for (std::uint16_t font : {TriplexFont, SmallFont, SansSerifFont}) {
+      for (std::uint16_t direction : {HorizDir, VertDir}) {
+        SetTextStyle(font, direction, 10);
+        int reach = TextWidth(text) + TextHeight(text);
+        std::vector<std::int16_t> xs = PlacesBeyondReach(reach, ScreenWidth);
+        std::vector<std::int16_t> ys = PlacesBeyondReach(reach, ScreenHeight);
+        ASSERT_GE(xs.size(), 2u);
+        for (std::uint16_t horiz : {LeftText, CenterText, RightText}) {
+          SetTextJustify(horiz, TopText);
+          for (std::int16_t x : xs) {
+            for (std::int16_t y : ys) {
+              OutTextXY(x, 100, text);
+              OutTextXY(100, y, text);
+              OutTextXY(x, y, text);
+            }
+          }
         }
       }
     }

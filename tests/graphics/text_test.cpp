@@ -86,12 +86,14 @@ TEST_P(JustifyTest, RightEndsWhereLeftWouldEndAfterTheTextWidth) {
 }
 
 TEST_P(JustifyTest, CentreBalancesTheTextOnX) {
-  test::InkBox left = InkOf(LeftText, BottomText, 320, 100, "VIDEO POKER");
-  test::InkBox centre = InkOf(CenterText, BottomText, 320, 100, "VIDEO POKER");
-  std::int16_t width = TextWidth("VIDEO POKER");
-  EXPECT_NEAR(centre.left, left.left - width / 2, 1);
-  EXPECT_NEAR(centre.right, left.right - width / 2, 1);
-  EXPECT_NEAR(centre.top, left.top, 0);
+  std::int16_t width = TextWidth("VIDEO");
+  test::InkBox left = InkOf(LeftText, BottomText, 320 - width / 2, 100, "VIDEO");
+  test::InkBox centre = InkOf(CenterText, BottomText, 320, 100, "VIDEO");
+  EXPECT_NEAR(centre.left, left.left, 1);
+  EXPECT_NEAR(centre.right, left.right, 1);
+  EXPECT_EQ(centre.top, left.top);
+  EXPECT_EQ(centre.bottom, left.bottom);
+  EXPECT_NEAR(320 - centre.left, centre.right - 320, width / 4) << test::Describe(centre);
 }
 
 TEST_P(JustifyTest, VerticalCentreLiesBetweenTopAndBottom) {
