@@ -43,6 +43,7 @@ std::string Describe(const Event& event);  // one line, for failure messages
 
 // The calls of a test in the order they arrived. Everything recording into it
 // keeps a reference, so it must outlive the platform, the game and its cards.
+// It grows with every call; a long run clears it between hands.
 class EventLog {
  public:
   void Add(Event event) { events_.push_back(std::move(event)); }
