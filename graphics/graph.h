@@ -106,6 +106,12 @@ class StrokeFont;  // graphics/stroke_font.h
 // Start and stop. The driver and fonts are not owned and must outlive graphics mode.
 std::int16_t RegisterDriver(GraphicsDriver& driver);  // >= 0, or negative on failure
 std::int16_t RegisterFont(const StrokeFont& font);    // the font's number, or negative
+// Takes EGA, EGAHi and an empty path only (driver and mode are left as they
+// are). Opens the registered driver, clears the screen to index 0 and resets
+// every setting: colour 15, solid fill in 15, solid lines 1 pixel wide,
+// Triplex size 1 horizontal, left and top justified, the standard palette,
+// background entry 0. Until it succeeds, drawing and setting calls do nothing
+// and report grNotStarted.
 void InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_view path);
 std::int16_t GraphResult();  // the latest result code; reading it resets it to grOk
 std::string GraphErrorMsg(std::int16_t code);
@@ -133,12 +139,22 @@ void Line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 void SetLineStyle(std::uint16_t style, std::uint16_t pattern, std::uint16_t thickness);
 LineSettingsType GetLineSettings();
 
+// Sizes 1..10; a font that is not registered is refused with grBadFont.
 void SetTextStyle(std::uint16_t font, std::uint16_t direction, std::uint16_t size);
+// Where OutTextXY puts the text against its point. Across: left starts the
+// text there, centre balances it on it, right ends it there. Down: bottom
+// puts the baseline on y, so capitals end on row y and descenders hang
+// below; top puts the top of the character cell on y, so no ink lies above y
+// and capitals start a little below it; centre lies halfway between.
+// Vertical text reads upwards, the tops of its letters to the left.
 void SetTextJustify(std::uint16_t horiz, std::uint16_t vert);
 TextSettingsType GetTextSettings();
+// Strokes in the current colour, always solid and 1 pixel wide, whatever the
+// line style. Characters the font lacks draw nothing and take no room.
 void OutTextXY(std::int16_t x, std::int16_t y, std::string_view text);
-std::int16_t TextWidth(std::string_view text);   // in the current style
-std::int16_t TextHeight(std::string_view text);  // in the current style
+std::int16_t TextWidth(std::string_view text);  // in the current style
+// The rows of the character cell, from its top through the lowest descender.
+std::int16_t TextHeight(std::string_view text);
 
 // `image` is an image block: width - 1 and height - 1 as little-endian 16-bit
 // words, then per pixel row four plane rows (intensity 8, red 4, green 2,
