@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "graphics/fill_patterns.h"
 #include "graphics/graph.h"
@@ -18,12 +20,13 @@ Span ClipSpan(int a, int b, int limit) {
   return {std::max(std::min(a, b), 0), std::min(std::max(a, b), limit - 1)};
 }
 
-void FillRow(int y, Span xs, std::uint8_t pattern_row, std::uint8_t colour) {
-  std::uint8_t* row = &PixelAt(0, y);
-  for (int x = xs.first; x <= xs.last; ++x) {
-    bool set = (pattern_row >> (7 - (x & 7))) & 1;
-    row[x] = set ? colour : 0;
-  }
+using PatternLine = std::array<std::uint8_t, ScreenWidth>;
+
+// One screen row of the pattern, so that a bar row is a single copy.
+PatternLine LineOf(std::uint8_t pattern_row, std::uint8_t colour) {
+  PatternLine line;
+  for (int x = 0; x < ScreenWidth; ++x) line[x] = (pattern_row >> (7 - (x & 7))) & 1 ? colour : 0;
+  return line;
 }
 
 }  // namespace
@@ -36,7 +39,12 @@ void Bar(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
   const DrawState& draw = Kernel().draw;
   FillPatternType pattern = PatternOfFill(draw.fill.Pattern, draw.user_fill);
   auto colour = static_cast<std::uint8_t>(draw.fill.Color);
-  for (int y = ys.first; y <= ys.last; ++y) FillRow(y, xs, pattern[y & 7], colour);
+  std::array<PatternLine, 8> lines;
+  for (int r = 0; r < 8; ++r) lines[r] = LineOf(pattern[r], colour);
+  auto width = static_cast<std::size_t>(xs.last - xs.first + 1);
+  for (int y = ys.first; y <= ys.last; ++y) {
+    std::memcpy(&PixelAt(xs.first, y), &lines[y & 7][xs.first], width);
+  }
 }
 
 }  // namespace vp
