@@ -1,0 +1,61 @@
+#include "strategy/pay_schedule.h"
+
+#include <gtest/gtest.h>
+
+#include "poker/poker_hand.h"
+#include "strategy/bad_input.h"
+
+namespace vp {
+namespace {
+
+TEST(PaySchedule, GameTableIsTheOneThatPays) {
+  const PaySchedule pay = GamePaySchedule();
+  for (int c = 0; c < 10; ++c) EXPECT_EQ(pay[c], PayTable[c]) << c;
+  EXPECT_EQ(PayScheduleText(pay), "1,2,3,4,6,9,25,50,250");
+}
+
+TEST(PaySchedule, ReadsNineMultipliersFromJacksOrBetterUp) {
+  const PaySchedule pay = ParsePaySchedule("1,2,3,4,6,9,25,50,800");
+  EXPECT_EQ(pay[Nothing], 0u);
+  EXPECT_EQ(pay[JacksOrBetter], 1u);
+  EXPECT_EQ(pay[Flush], 6u);
+  EXPECT_EQ(pay[RoyalFlush], 800u);
+  EXPECT_EQ(PayScheduleText(pay), "1,2,3,4,6,9,25,50,800");
+  EXPECT_EQ(ParsePaySchedule("0,0,0,0,0,0,0,0,1000000000")[RoyalFlush], 1'000'000'000u);
+}
+
+struct BadPay {
+  const char* text;
+  const char* why;
+};
+
+class RejectedPay : public testing::TestWithParam<BadPay> {};
+
+TEST_P(RejectedPay, SaysWhatIsWrong) {
+  try {
+    ParsePaySchedule(GetParam().text);
+    FAIL() << GetParam().text << " was accepted";
+  } catch (const BadInput& fault) {
+    const std::string message = fault.what();
+    EXPECT_NE(message.find(GetParam().why), std::string::npos) << message;
+    EXPECT_NE(message.find("nine non-negative integers"), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotNineIntegers, RejectedPay,
+    testing::Values(BadPay{"1,2,3,4,6,9,25,50", "8 multipliers instead of nine"},
+                    BadPay{"1,2,3,4,6,9,25,50,800,4000", "10 multipliers instead of nine"},
+                    BadPay{"", "1 multipliers instead of nine"},
+                    BadPay{"1,2,3,4,,9,25,50,800", "an empty multiplier"},
+                    BadPay{"1,2,3,4,6,9,25,50,", "an empty multiplier"},
+                    BadPay{"1,2,3,4,-6,9,25,50,800", "\"-6\" is not a number"},
+                    BadPay{"1,2,3,4,6.5,9,25,50,800", "\"6.5\" is not a number"},
+                    BadPay{"1,2,3,4,6, 9,25,50,800", "\" 9\" is not a number"},
+                    BadPay{"1,2,3,4,6,9,25,50,x", "\"x\" is not a number"},
+                    BadPay{"1,2,3,4,6,9,25,50,1000000001", "is larger than 1000000000"},
+                    BadPay{"1,2,3,4,6,9,25,50,99999999999999999999999",
+                           "is larger than 1000000000"}));
+
+}  // namespace
+}  // namespace vp
