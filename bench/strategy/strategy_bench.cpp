@@ -23,17 +23,14 @@ BENCHMARK(BM_OptimalReturn)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecon
 void BM_RankHolds(benchmark::State& state, std::vector<std::string> cards) {
   const Hand hand = ParseHand(cards);
   const PaySchedule pay = GamePaySchedule();
-  unsigned best = 0;
-  for (auto _ : state) {
-    const auto ranked = RankHolds(hand, pay);
-    best = ranked[0].hold;
-    benchmark::DoNotOptimize(best);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(RankHolds(hand, pay));
+  const unsigned best = RankHolds(hand, pay)[0].hold;
   state.SetLabel(best == 0 ? "best: discard all five" : "best keeps " + std::to_string(best));
 }
 BENCHMARK_CAPTURE(BM_RankHolds, discard_all, std::vector<std::string>{"2H", "5D", "8C", "9S", "3C"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_RankHolds, four_to_royal, std::vector<std::string>{"KH", "QH", "JH", "TH", "2S"})
+BENCHMARK_CAPTURE(BM_RankHolds, four_to_royal,
+                  std::vector<std::string>{"KH", "QH", "JH", "TH", "2S"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
