@@ -15,8 +15,10 @@ namespace {
 class BackendEvents : public ::testing::Test {
  protected:
   void SetUp() override {
-    env_.Set("SDL_VIDEODRIVER", "offscreen");
+    env_.Set("SDL_VIDEODRIVER", "dummy");
     env_.Set("SDL_AUDIODRIVER", "dummy");
+    // Drawing in memory needs no graphics driver libraries.
+    env_.Set("SDL_RENDER_DRIVER", "software");
     ASSERT_EQ(backend_.Open(), grOk) << backend_.Failure();
   }
 
