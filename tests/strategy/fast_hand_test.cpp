@@ -46,6 +46,10 @@ struct NamedHand {
   PokerHand expected;
 };
 
+void PrintTo(const NamedHand& h, std::ostream* os) {
+  for (const char* c : h.cards) *os << c << ' ';
+}
+
 class FastCategoryCase : public testing::TestWithParam<NamedHand> {};
 
 TEST_P(FastCategoryCase, NamesTheCategory) {
