@@ -3,8 +3,9 @@
 namespace vp {
 
 // Sends the process's standard error to nowhere for the lifetime of this
-// object. The sound libraries below the audio layer complain there when a
-// machine has no sound card; the game then plays silently and says nothing.
+// object. The libraries below the video and audio layers complain there while
+// they look for a display or a sound card; the game says in one line of its
+// own when it cannot start, and plays silently without a sound card.
 class QuietStderr {
  public:
   QuietStderr();

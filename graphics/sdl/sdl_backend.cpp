@@ -6,6 +6,7 @@
 
 #include "graphics/sdl/display_check.h"
 #include "graphics/sdl/key_translation.h"
+#include "graphics/sdl/quiet_stderr.h"
 
 namespace vp {
 
@@ -28,7 +29,12 @@ std::int16_t SdlBackend::Fail(std::string failure) {
 }
 
 bool SdlBackend::StartVideo() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  int started = 0;
+  {
+    const QuietStderr quiet;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (started != 0) {
     failure_ = std::string("cannot start the video: ") + SDL_GetError();
     return false;
   }
