@@ -201,7 +201,11 @@ void SdlBackend::Delay(std::uint16_t milliseconds) {
   }
   TakePendingEvents();
   ThrowIfQuit();
-  presenter_.PresentIfChanged();
+  // While a tone is on, showing the screen would stretch it; Sound has shown
+  // the screen already.
+  if (!speaker_.Sounding()) {
+    presenter_.PresentIfChanged();
+  }
   for (;;) {
     TakePendingEvents();
     ThrowIfQuit();
@@ -220,6 +224,8 @@ void SdlBackend::Delay(std::uint16_t milliseconds) {
 }
 
 void SdlBackend::Sound(std::uint16_t hertz) {
+  // What the sound goes with (a card just turned) is seen as it starts.
+  presenter_.PresentIfChanged();
   speaker_.Sound(hertz);
 }
 

@@ -21,7 +21,7 @@ namespace vp {
 //
 // Open starts in full screen; Alt+Enter and F11 switch between full screen and
 // a resizable window. The screen is shown whenever the game waits (for a key
-// or a pause). Closing the window or Ctrl+C in the terminal makes every wait
+// or a pause) and as a tone starts. Closing the window or Ctrl+C in the terminal makes every wait
 // from then on throw QuitRequested.
 class SdlBackend : public Platform, public GraphicsDriver {
  public:

@@ -27,6 +27,7 @@ class Speaker {
 
   void Sound(std::uint16_t hertz);
   void NoSound();
+  bool Sounding() const { return timeline_.Sounding(); }
 
  private:
   bool QueueRanDry() const;
