@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "graphics/platform.h"
@@ -73,6 +74,10 @@ struct Control {
   const char* name;
   std::function<std::function<std::uint16_t(std::uint16_t)>()> make;
 };
+
+void PrintTo(const Control& control, std::ostream* out) {
+  *out << control.name;
+}
 
 class NegativeControl : public testing::TestWithParam<Control> {};
 
