@@ -18,6 +18,10 @@ std::uint8_t SeedThenPass(std::uint8_t table_color) {
 Game::Game(std::uint8_t table_color) : TableColor(SeedThenPass(table_color)) {}
 
 Game::~Game() {
+  DestroyPlayersAndDeck();
+}
+
+void Game::DestroyPlayersAndDeck() {
   Players.Done();
   D.reset();
 }

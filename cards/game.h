@@ -59,6 +59,11 @@ class Game {
   List Players;
   PlayerP WhoseTurn = nullptr;
 
+ protected:
+  // What the destructor does: the players first, then the deck with every
+  // card in it. A derived game that must outlive its deck calls it early.
+  void DestroyPlayersAndDeck();
+
  private:
   void DealRound();
   void DealOut();

@@ -65,6 +65,10 @@ class PokerGame : public Game {
   std::uint16_t Tab = 0;
   std::uint16_t TopMargin = 0;
 
+ protected:
+  // Cards still out on the table go back into the deck, without painting.
+  void ReturnStrayCards();
+
  private:
   void PlaceAt(Card& card, int position) const;
   void TurnAndPace(Card& card);
@@ -76,7 +80,6 @@ class PokerGame : public Game {
   void Draw();
   void ScoreAndPay();
   void Collect();
-  void ReturnStrayCards();
   bool InDeck(CardP card) const;
 };
 

@@ -64,23 +64,9 @@ void Vistable::StartGraphics(GraphicsDriver& driver) {
 Vistable::~Vistable() {
   // The deck, with every card in it, is gone before graphics mode ends;
   // nothing is drawn meanwhile.
-  GatherTheCards();
-  D.reset();
+  ReturnStrayCards();
+  DestroyPlayersAndDeck();
   CloseGraph();
-}
-
-void Vistable::GatherTheCards() {
-  if (!D) return;
-  for (CardP card : Layout) {
-    if (card != nullptr && !InTheDeck(card)) D->AddCard(card);
-  }
-}
-
-bool Vistable::InTheDeck(CardP card) const {
-  for (NodeP n = D->Cards.Firs(); n != nullptr; n = D->Cards.Next(n)) {
-    if (n == card) return true;
-  }
-  return false;
 }
 
 void Vistable::Display() {

@@ -30,10 +30,6 @@ class Vistable : public PokerGame {
  private:
   static void StartGraphics(GraphicsDriver& driver);
   static void PaintPayTable();
-  // Cards still out on the table (Esc at the betting prompt, or a window
-  // closed during a hand) go back into the deck, which destroys them.
-  void GatherTheCards();
-  bool InTheDeck(CardP card) const;
 };
 
 }  // namespace vp
