@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "tests/support/case_names.h"
+
 namespace vp::fair {
 namespace {
 
@@ -17,6 +23,18 @@ struct Quantile {
   double tabled;
 };
 
+void PrintTo(const Quantile& q, std::ostream* os) {
+  *os << q.degrees << " df, z " << q.z << ": " << q.tabled;
+}
+
+// "df50_86_661": the degrees of freedom and the tabled quantile.
+std::string QuantileName(const testing::TestParamInfo<Quantile>& info) {
+  char tabled[32];
+  std::snprintf(tabled, sizeof tabled, "%g", info.param.tabled);
+  return "df" + test::NumberName(static_cast<long long>(info.param.degrees)) + "_" +
+         test::CaseName(tabled);
+}
+
 class QuantileTest : public testing::TestWithParam<Quantile> {};
 
 // Against printed tables of the chi-square distribution.
@@ -28,7 +46,8 @@ TEST_P(QuantileTest, MatchesTheTableWithinATenthOfAPercent) {
 INSTANTIATE_TEST_SUITE_P(Tables, QuantileTest,
                          testing::Values(Quantile{50, kZ999, 86.661}, Quantile{100, kZ999, 149.449},
                                          Quantile{250, kZ999, 324.832},
-                                         Quantile{100, 1.6448536269514722, 124.342}));
+                                         Quantile{100, 1.6448536269514722, 124.342}),
+                         QuantileName);
 
 }  // namespace
 }  // namespace vp::fair

@@ -10,6 +10,7 @@
 #include "graphics/random_source.h"
 #include "tests/fairness/chi_square.h"
 #include "tests/fairness/deal_tally.h"
+#include "tests/support/case_names.h"
 
 namespace vp::fair {
 namespace {
@@ -111,9 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 return source->Below(n);
                               };
                             }}),
-    [](const testing::TestParamInfo<Control>& info) {
-      return "Control" + std::to_string(info.index);
-    });
+    [](const testing::TestParamInfo<Control>& info) { return test::CaseName(info.param.name); });
 
 // Every position, bottom to top, exchanged with one drawn from itself to the
 // top: the textbook shuffle in which every order is equally likely.
