@@ -9,6 +9,7 @@
 #include "gcards/gcard.h"
 #include "tests/gcards/card_screen.h"
 #include "tests/gcards/face_model.h"
+#include "tests/support/case_names.h"
 
 namespace vp {
 namespace {
@@ -57,8 +58,7 @@ TEST_P(FaceOfEveryCard, ShowsLetterSmallPipAndBigPipsInItsColour) {
 }
 
 std::string CardName(const ::testing::TestParamInfo<int>& info) {
-  const char* suits[] = {"Hearts", "Diamonds", "Clubs", "Spades"};
-  return std::string(1, Pips[info.param % 13]) + "of" + suits[info.param / 13];
+  return test::CardCaseName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFiftyTwo, FaceOfEveryCard, ::testing::Range(0, 52), CardName);
@@ -140,7 +140,7 @@ TEST_P(BackOfEveryCard, IsExactlyTheCardBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SomeOfEachSuit, BackOfEveryCard,
-                         ::testing::Values(0, 12, 13, 25, 26, 38, 39, 51));
+                         ::testing::Values(0, 12, 13, 25, 26, 38, 39, 51), CardName);
 
 }  // namespace
 }  // namespace vp

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "gcards/gcard.h"
 #include "tests/gcards/card_screen.h"
@@ -67,7 +68,8 @@ TEST_P(PointerFrame, HideAtPaintsTheSquareOnlyAndLeavesTheFrame) {
   ExpectRings(15, test::TableBlue);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnyByte, PointerFrame, ::testing::Values(0, 1, 255));
+INSTANTIATE_TEST_SUITE_P(AnyByte, PointerFrame, ::testing::Values(0, 1, 255),
+                         [](const auto& info) { return "byte_" + std::to_string(info.param); });
 
 class HideCard : public test::CardScreen {};
 

@@ -13,6 +13,7 @@
 #include "gcards/gcard.h"
 #include "gcards/pip_locations.h"
 #include "tests/gcards/deletion_log.h"
+#include "tests/support/case_names.h"
 
 namespace vp {
 namespace {
@@ -96,7 +97,8 @@ TEST_P(GCardOfEveryValue, TakesTheArtworkAndPipPlacesOfItsSuitAndRank) {
   EXPECT_EQ(card.GetSuit(), suit);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFiftyTwo, GCardOfEveryValue, ::testing::Range(0, 52));
+INSTANTIATE_TEST_SUITE_P(AllFiftyTwo, GCardOfEveryValue, ::testing::Range(0, 52),
+                         [](const auto& info) { return test::CardCaseName(info.param); });
 
 }  // namespace
 }  // namespace vp
