@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "graphics/graph.h"
 #include "tests/graphics/ink.h"
 #include "tests/graphics/kernel_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace vp {
 namespace {
@@ -15,6 +18,15 @@ using FillTest = test::KernelTest;
 struct Corners {
   std::int16_t x1, y1, x2, y2;
 };
+
+void PrintTo(const Corners& c, std::ostream* os) {
+  *os << "(" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << ")";
+}
+
+std::string CornersName(const ::testing::TestParamInfo<Corners>& info) {
+  const Corners& c = info.param;
+  return test::SpanName(c.x1, c.y1, c.x2, c.y2);
+}
 
 class BarCornersTest : public test::KernelTest, public ::testing::WithParamInterface<Corners> {};
 
@@ -34,7 +46,8 @@ TEST_P(BarCornersTest, FillsExactlyTheInclusiveBoxInTheFillColour) {
 
 INSTANTIATE_TEST_SUITE_P(Kernel, BarCornersTest,
                          ::testing::Values(Corners{100, 50, 180, 70}, Corners{180, 70, 100, 50},
-                                           Corners{100, 70, 180, 50}, Corners{180, 50, 100, 70}));
+                                           Corners{100, 70, 180, 50}, Corners{180, 50, 100, 70}),
+                         CornersName);
 
 TEST_F(FillTest, BarOfOnePixel) {
   SetFillStyle(SolidFill, 3);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "graphics/graph.h"
 #include "tests/graphics/ink.h"
 #include "tests/graphics/kernel_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace vp {
 namespace {
@@ -45,6 +48,15 @@ struct ModeCase {
   std::uint8_t (*expected)(std::uint8_t screen, std::uint8_t image);
 };
 
+const char* ModeName(std::uint16_t mode) {
+  const char* const names[] = {"CopyPut", "XorPut", "OrPut", "AndPut", "NotPut"};
+  return names[mode];
+}
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << ModeName(c.mode);
+}
+
 class PutModeTest : public test::KernelTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(PutModeTest, CombinesEveryPixelWithTheScreen) {
@@ -75,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{XorPut, [](std::uint8_t s, std::uint8_t i) -> std::uint8_t { return s ^ i; }},
         ModeCase{OrPut, [](std::uint8_t s, std::uint8_t i) -> std::uint8_t { return s | i; }},
         ModeCase{AndPut, [](std::uint8_t s, std::uint8_t i) -> std::uint8_t { return s & i; }},
-        ModeCase{NotPut, [](std::uint8_t, std::uint8_t i) -> std::uint8_t { return ~i & 15; }}));
+        ModeCase{NotPut, [](std::uint8_t, std::uint8_t i) -> std::uint8_t { return ~i & 15; }}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) { return ModeName(info.param.mode); });
 
 TEST(ImageBlockTest, EncodingOfTheTestBlockMatchesTheLayout) {
   // One row, 9 pixels: colour 8 at pixel 0, colour 1 at pixel 8.
@@ -118,6 +131,10 @@ struct Place {
   std::int16_t x, y;
 };
 
+void PrintTo(const Place& p, std::ostream* os) {
+  *os << "(" << p.x << ", " << p.y << ")";
+}
+
 class PutImageEdgeTest : public test::KernelTest, public ::testing::WithParamInterface<Place> {};
 
 TEST_P(PutImageEdgeTest, ShowsTheVisiblePartInItsPlace) {
@@ -136,7 +153,11 @@ TEST_P(PutImageEdgeTest, ShowsTheVisiblePartInItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Kernel, PutImageEdgeTest,
                          ::testing::Values(Place{-5, 100}, Place{634, 100}, Place{300, -2},
-                                           Place{300, 348}, Place{-6, -1}, Place{635, 348}));
+                                           Place{300, 348}, Place{-6, -1}, Place{635, 348}),
+                         [](const ::testing::TestParamInfo<Place>& info) {
+                           return "at_" + test::NumberName(info.param.x) + "_" +
+                                  test::NumberName(info.param.y);
+                         });
 
 }  // namespace
 }  // namespace vp

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "graphics/graph.h"
 #include "tests/graphics/ink.h"
 #include "tests/graphics/kernel_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace vp {
 namespace {
@@ -20,6 +24,15 @@ std::vector<std::uint8_t> Snapshot() {
 struct Segment {
   std::int16_t x1, y1, x2, y2;
 };
+
+void PrintTo(const Segment& s, std::ostream* os) {
+  *os << "(" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ")";
+}
+
+std::string SegmentName(const ::testing::TestParamInfo<Segment>& info) {
+  const Segment& s = info.param;
+  return test::SpanName(s.x1, s.y1, s.x2, s.y2);
+}
 
 class LineEndsTest : public test::KernelTest, public ::testing::WithParamInterface<Segment> {};
 
@@ -53,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Kernel, LineEndsTest,
                          ::testing::Values(Segment{10, 10, 200, 10}, Segment{30, 300, 30, 20},
                                            Segment{0, 0, 349, 349}, Segment{5, 100, 600, 131},
                                            Segment{100, 5, 131, 340}, Segment{400, 50, 20, 61},
-                                           Segment{50, 50, 50, 50}, Segment{0, 349, 639, 0}));
+                                           Segment{50, 50, 50, 50}, Segment{0, 349, 639, 0}),
+                         SegmentName);
 
 TEST_F(LineTest, DiagonalStepsOneByOne) {
   SetColor(15);
@@ -66,6 +80,20 @@ struct StyleCase {
   std::uint16_t style;
   std::uint16_t user_pattern;
 };
+
+void PrintTo(const StyleCase& c, std::ostream* os) {
+  *os << "style " << c.style << ", pattern " << std::hex << std::uppercase << c.user_pattern
+      << std::dec << std::nouppercase;
+}
+
+// "dashed", or "user_A5C3" for a pattern of one's own.
+std::string StyleName(const ::testing::TestParamInfo<StyleCase>& info) {
+  const char* const names[] = {"solid", "dotted", "center", "dashed"};
+  if (info.param.style != UserBitLn) return names[info.param.style];
+  char pattern[8];
+  std::snprintf(pattern, sizeof pattern, "%04X", static_cast<unsigned>(info.param.user_pattern));
+  return std::string("user_") + pattern;
+}
 
 class LineStyleTest : public test::KernelTest, public ::testing::WithParamInterface<StyleCase> {};
 
@@ -117,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Kernel, LineStyleTest,
                          ::testing::Values(StyleCase{SolidLn, 0}, StyleCase{DottedLn, 0},
                                            StyleCase{CenterLn, 0}, StyleCase{DashedLn, 0},
                                            StyleCase{UserBitLn, 0xA5C3},
-                                           StyleCase{UserBitLn, 0x8001}));
+                                           StyleCase{UserBitLn, 0x8001}),
+                         StyleName);
 
 TEST_F(LineTest, BuiltInStylesDifferFromEachOther) {
   std::vector<std::uint16_t> seen;
@@ -174,7 +203,8 @@ TEST_P(RectangleCornersTest, OutlinesTheInclusiveBoxInTheCurrentColour) {
 
 INSTANTIATE_TEST_SUITE_P(Kernel, RectangleCornersTest,
                          ::testing::Values(Segment{320, 265, 633, 346}, Segment{633, 346, 320, 265},
-                                           Segment{320, 346, 633, 265}));
+                                           Segment{320, 346, 633, 265}),
+                         SegmentName);
 
 TEST_F(LineTest, RectangleUsesTheLineStyle) {
   SetLineStyle(DashedLn, 0, ThickWidth);

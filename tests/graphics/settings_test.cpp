@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "graphics/graph.h"
 #include "tests/graphics/kernel_fixture.h"
 
@@ -95,6 +97,10 @@ struct BadSetting {
   void (*apply)();
   std::int16_t expected;
 };
+
+void PrintTo(const BadSetting& setting, std::ostream* os) {
+  *os << setting.name;
+}
 
 class InvalidSettingTest : public test::KernelTest,
                            public ::testing::WithParamInterface<BadSetting> {};

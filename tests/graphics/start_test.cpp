@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "graphics/graph.h"
 #include "graphics/memory_screen.h"
 #include "graphics/stroke_font.h"
 #include "tests/graphics/ink.h"
 #include "tests/graphics/kernel_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace vp {
 namespace {
@@ -76,6 +79,17 @@ struct ModeCase {
   const char* path;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << "driver " << c.driver << ", mode " << c.mode << (*c.path ? ", a path" : "");
+}
+
+// "driver_3_mode_0", with "_and_a_path" where a path is given.
+std::string ModeCaseName(const ::testing::TestParamInfo<ModeCase>& info) {
+  const ModeCase& c = info.param;
+  return "driver_" + test::NumberName(c.driver) + "_mode_" + test::NumberName(c.mode) +
+         (*c.path ? "_and_a_path" : "");
+}
+
 class BadModeTest : public StartTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(BadModeTest, IsRefusedWithoutOpeningTheDriver) {
@@ -92,7 +106,8 @@ TEST_P(BadModeTest, IsRefusedWithoutOpeningTheDriver) {
 
 INSTANTIATE_TEST_SUITE_P(Kernel, BadModeTest,
                          ::testing::Values(ModeCase{EGA, 0, ""}, ModeCase{9, EGAHi, ""},
-                                           ModeCase{0, 0, ""}, ModeCase{EGA, EGAHi, "C:\\BGI"}));
+                                           ModeCase{0, 0, ""}, ModeCase{EGA, EGAHi, "C:\\BGI"}),
+                         ModeCaseName);
 
 TEST_F(StartTest, StartResetsTheScreenAndEverySetting) {
   ASSERT_TRUE(StartMemoryScreen());

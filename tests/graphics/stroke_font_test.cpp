@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace vp {
 namespace {
 
@@ -37,7 +40,19 @@ TEST(StrokeGlyphParserTest, RefusesMalformedText) {
   }
 }
 
-class BuiltInFontTest : public ::testing::TestWithParam<const StrokeFont& (*)()> {};
+// A font by name: the name keeps the case's name and printout the same from
+// run to run, where the address of the function would not be.
+struct BuiltInFont {
+  const char* name;
+  const StrokeFont& (*strokes)();
+  const StrokeFont& operator()() const { return strokes(); }
+};
+
+void PrintTo(const BuiltInFont& font, std::ostream* os) {
+  *os << font.name;
+}
+
+class BuiltInFontTest : public ::testing::TestWithParam<BuiltInFont> {};
 
 TEST_P(BuiltInFontTest, HasAGlyphForEveryPrintableCharacter) {
   const StrokeFont& font = GetParam()();
@@ -76,7 +91,10 @@ TEST_P(BuiltInFontTest, GrowsWithTheSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernel, BuiltInFontTest,
-                         ::testing::Values(&TriplexStrokes, &SmallStrokes, &SansSerifStrokes));
+                         ::testing::Values(BuiltInFont{"triplex", &TriplexStrokes},
+                                           BuiltInFont{"small", &SmallStrokes},
+                                           BuiltInFont{"sans_serif", &SansSerifStrokes}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuiltInFontTest, NumbersAndShapesDiffer) {
   EXPECT_EQ(TriplexStrokes().Number(), 1);

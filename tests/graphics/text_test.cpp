@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "graphics/graph.h"
@@ -33,6 +35,22 @@ struct FontCase {
   std::uint16_t font;
   std::uint16_t size;
 };
+
+const char* FontName(std::uint16_t font) {
+  switch (font) {
+    case TriplexFont:
+      return "triplex";
+    case SmallFont:
+      return "small";
+    case SansSerifFont:
+      return "sans_serif";
+  }
+  return "other_font";
+}
+
+void PrintTo(const FontCase& c, std::ostream* os) {
+  *os << FontName(c.font) << " size " << c.size;
+}
 
 class JustifyTest : public test::KernelTest, public ::testing::WithParamInterface<FontCase> {
  protected:
@@ -107,7 +125,11 @@ TEST_P(JustifyTest, VerticalCentreLiesBetweenTopAndBottom) {
 INSTANTIATE_TEST_SUITE_P(Kernel, JustifyTest,
                          ::testing::Values(FontCase{TriplexFont, 2}, FontCase{TriplexFont, 4},
                                            FontCase{TriplexFont, 7}, FontCase{SmallFont, 4},
-                                           FontCase{SansSerifFont, 1}, FontCase{SansSerifFont, 5}));
+                                           FontCase{SansSerifFont, 1}, FontCase{SansSerifFont, 5}),
+                         [](const ::testing::TestParamInfo<FontCase>& info) {
+                           return FontName(info.param.font) + std::string("_") +
+                                  std::to_string(info.param.size);
+                         });
 
 TEST_F(TextTest, DrawsOnlyInTheCurrentColour) {
   SetColor(13);
