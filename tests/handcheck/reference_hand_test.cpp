@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
+
+#include "tests/support/case_names.h"
 
 namespace vp::check {
 namespace {
@@ -22,6 +25,18 @@ struct Case {
   int multiplier;
   const char* name;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  for (const char* card : c.cards) *os << card << ' ';
+  *os << c.name << " x" << c.multiplier;
+}
+
+// "AH_TH_JH_QH_KH": the five cards as written.
+std::string HandName(const testing::TestParamInfo<Case>& info) {
+  std::string cards;
+  for (const char* card : info.param.cards) cards += std::string(card) + " ";
+  return test::CaseName(cards);
+}
 
 class ReferenceHandTest : public testing::TestWithParam<Case> {};
 
@@ -55,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"AS", "AH", "3D", "5C", "9H"}, 1, 1, "Jacks or better"},
                     Case{{"JS", "JH", "3D", "5C", "9H"}, 1, 1, "Jacks or better"},
                     Case{{"TS", "TH", "3D", "5C", "9H"}, 0, 0, "Nothing"},
-                    Case{{"2S", "2H", "3D", "5C", "9H"}, 0, 0, "Nothing"}));
+                    Case{{"2S", "2H", "3D", "5C", "9H"}, 0, 0, "Nothing"}),
+    HandName);
 
 }  // namespace
 }  // namespace vp::check
