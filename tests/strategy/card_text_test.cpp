@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "strategy/bad_input.h"
+#include "tests/support/case_names.h"
 
 namespace vp {
 namespace {
@@ -11,6 +15,10 @@ struct CardCase {
   const char* text;
   int value;
 };
+
+void PrintTo(const CardCase& c, std::ostream* os) {
+  *os << '"' << c.text << "\" is " << c.value;
+}
 
 class ParseCardCase : public testing::TestWithParam<CardCase> {};
 
@@ -24,7 +32,18 @@ INSTANTIATE_TEST_SUITE_P(Cards, ParseCardCase,
                                          CardCase{"2D", 14}, CardCase{"TD", 22},
                                          CardCase{"10D", 22}, CardCase{"10d", 22},
                                          CardCase{"tS", 48}, CardCase{"JC", 36}, CardCase{"qc", 37},
-                                         CardCase{"KS", 51}));
+                                         CardCase{"KS", 51}),
+                         [](const auto& info) { return test::CaseName(info.param.text); });
+
+// The text with every sign spelt out, so that "A-" and "A" differ: "A_dash".
+std::string SpeltOut(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name;
+  for (const char* c = info.param; *c != '\0'; ++c) {
+    if (!name.empty()) name += '_';
+    name += *c == ' ' ? "space" : *c == '-' ? "dash" : test::CaseName(std::string(1, *c));
+  }
+  return name.empty() ? "empty" : name;
+}
 
 class RejectedCard : public testing::TestWithParam<const char*> {};
 
@@ -41,7 +60,8 @@ TEST_P(RejectedCard, IsNamedInTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(NotCards, RejectedCard,
                          testing::Values("", "H", "A", "1H", "11H", "AX", "AHH", "0H", "ZS", "10",
-                                         "1 0H", "A-"));
+                                         "1 0H", "A-"),
+                         SpeltOut);
 
 TEST(CardName, WritesEveryCardSoThatItReadsBack) {
   for (int value = 0; value < 52; ++value) {

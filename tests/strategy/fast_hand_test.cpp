@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "poker/poker_hand.h"
 #include "strategy/binomial.h"
 #include "strategy/card_text.h"
+#include "tests/support/case_names.h"
 
 namespace vp {
 namespace {
@@ -50,6 +52,13 @@ void PrintTo(const NamedHand& h, std::ostream* os) {
   for (const char* c : h.cards) *os << c << ' ';
 }
 
+// "AH_TH_JH_QH_KH": the five cards as written.
+std::string HandName(const testing::TestParamInfo<NamedHand>& info) {
+  std::string cards;
+  for (const char* c : info.param.cards) cards += std::string(c) + " ";
+  return test::CaseName(cards);
+}
+
 class FastCategoryCase : public testing::TestWithParam<NamedHand> {};
 
 TEST_P(FastCategoryCase, NamesTheCategory) {
@@ -73,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(EdgesOfTheRules, FastCategoryCase,
                                          NamedHand{{"KH", "KD", "KC", "2S", "2H"}, FullHouse},
                                          NamedHand{{"7H", "7D", "7C", "7S", "2H"}, FourOfAKind},
                                          NamedHand{{"7H", "7D", "7C", "KS", "2H"}, ThreeOfAKind},
-                                         NamedHand{{"2D", "5D", "9D", "JD", "KD"}, Flush}));
+                                         NamedHand{{"2D", "5D", "9D", "JD", "KD"}, Flush}),
+                         HandName);
 
 }  // namespace
 }  // namespace vp

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "poker/poker_hand.h"
 #include "strategy/bad_input.h"
 
@@ -27,7 +30,12 @@ TEST(PaySchedule, ReadsNineMultipliersFromJacksOrBetterUp) {
 struct BadPay {
   const char* text;
   const char* why;
+  const char* name;
 };
+
+void PrintTo(const BadPay& pay, std::ostream* os) {
+  *os << '"' << pay.text << '"';
+}
 
 class RejectedPay : public testing::TestWithParam<BadPay> {};
 
@@ -44,18 +52,21 @@ TEST_P(RejectedPay, SaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     NotNineIntegers, RejectedPay,
-    testing::Values(BadPay{"1,2,3,4,6,9,25,50", "8 multipliers instead of nine"},
-                    BadPay{"1,2,3,4,6,9,25,50,800,4000", "10 multipliers instead of nine"},
-                    BadPay{"", "1 multipliers instead of nine"},
-                    BadPay{"1,2,3,4,,9,25,50,800", "an empty multiplier"},
-                    BadPay{"1,2,3,4,6,9,25,50,", "an empty multiplier"},
-                    BadPay{"1,2,3,4,-6,9,25,50,800", "\"-6\" is not a number"},
-                    BadPay{"1,2,3,4,6.5,9,25,50,800", "\"6.5\" is not a number"},
-                    BadPay{"1,2,3,4,6, 9,25,50,800", "\" 9\" is not a number"},
-                    BadPay{"1,2,3,4,6,9,25,50,x", "\"x\" is not a number"},
-                    BadPay{"1,2,3,4,6,9,25,50,1000000001", "is larger than 1000000000"},
-                    BadPay{"1,2,3,4,6,9,25,50,99999999999999999999999",
-                           "is larger than 1000000000"}));
+    testing::Values(BadPay{"1,2,3,4,6,9,25,50", "8 multipliers instead of nine", "eight_numbers"},
+                    BadPay{"1,2,3,4,6,9,25,50,800,4000", "10 multipliers instead of nine",
+                           "ten_numbers"},
+                    BadPay{"", "1 multipliers instead of nine", "empty_list"},
+                    BadPay{"1,2,3,4,,9,25,50,800", "an empty multiplier", "empty_fifth"},
+                    BadPay{"1,2,3,4,6,9,25,50,", "an empty multiplier", "empty_ninth"},
+                    BadPay{"1,2,3,4,-6,9,25,50,800", "\"-6\" is not a number", "negative"},
+                    BadPay{"1,2,3,4,6.5,9,25,50,800", "\"6.5\" is not a number", "fraction"},
+                    BadPay{"1,2,3,4,6, 9,25,50,800", "\" 9\" is not a number", "leading_space"},
+                    BadPay{"1,2,3,4,6,9,25,50,x", "\"x\" is not a number", "letter"},
+                    BadPay{"1,2,3,4,6,9,25,50,1000000001", "is larger than 1000000000",
+                           "one_above_the_largest"},
+                    BadPay{"1,2,3,4,6,9,25,50,99999999999999999999999", "is larger than 1000000000",
+                           "too_long_for_any_integer"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vp

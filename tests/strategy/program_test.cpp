@@ -56,6 +56,7 @@ std::vector<std::string> Lines(const std::string& text) {
 struct BadCall {
   std::vector<std::string> args;
   std::string message;
+  const char* name;
 };
 
 void PrintTo(const BadCall& call, std::ostream* os) {
@@ -81,32 +82,43 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BadInputRun,
     testing::Values(
         BadCall{{"hold", "AH", "KH", "QH", "JH", "XH"},
-                std::string("not a card: \"XH\" ") + kCardRule},
+                std::string("not a card: \"XH\" ") + kCardRule,
+                "hold_XH"},
         BadCall{{"hold", "AH", "KH", "QH", "JH", "1H"},
-                std::string("not a card: \"1H\" ") + kCardRule},
+                std::string("not a card: \"1H\" ") + kCardRule,
+                "hold_1H"},
         BadCall{{"hold", "AH", "KH", "QH", "JH", "AX"},
-                std::string("not a card: \"AX\" ") + kCardRule},
-        BadCall{{"hold", "AH", "KH", "QH", "JH", "ah"}, "card given twice: AH"},
-        BadCall{{"hold", "TD", "KH", "QH", "JH", "10d"}, "card given twice: TD"},
-        BadCall{{"hold", "AH", "KH", "QH", "JH"}, "a hand is five cards, not 4"},
-        BadCall{{"hold", "AH", "KH", "QH", "JH", "TH", "9H"}, "a hand is five cards, not 6"},
-        BadCall{{"hold"}, "a hand is five cards, not 0"},
+                std::string("not a card: \"AX\" ") + kCardRule,
+                "hold_AX"},
+        BadCall{{"hold", "AH", "KH", "QH", "JH", "ah"}, "card given twice: AH", "hold_AH_twice"},
+        BadCall{{"hold", "TD", "KH", "QH", "JH", "10d"}, "card given twice: TD", "hold_TD_twice"},
+        BadCall{{"hold", "AH", "KH", "QH", "JH"}, "a hand is five cards, not 4", "hold_four_cards"},
+        BadCall{{"hold", "AH", "KH", "QH", "JH", "TH", "9H"},
+                "a hand is five cards, not 6",
+                "hold_six_cards"},
+        BadCall{{"hold"}, "a hand is five cards, not 0", "hold_no_cards"},
         BadCall{{"return", "--pay", "1,2,3,4,6,9,25,50"},
                 std::string("pay list \"1,2,3,4,6,9,25,50\": 8 multipliers instead of nine ") +
-                    kPayRule},
+                    kPayRule,
+                "return_eight_pays"},
         BadCall{{"return", "--pay=1,2,3,4,6,9,25,50,-800"},
                 std::string("pay list \"1,2,3,4,6,9,25,50,-800\": \"-800\" is not a number ") +
-                    kPayRule},
+                    kPayRule,
+                "return_negative_pay"},
         BadCall{{"hold", "AH", "KH", "QH", "JH", "TH", "--pay", "1,2,3,4,six,9,25,50,800"},
                 std::string("pay list \"1,2,3,4,six,9,25,50,800\": \"six\" is not a number ") +
-                    kPayRule},
-        BadCall{{"return", "--pay"}, "--pay needs a value"},
+                    kPayRule,
+                "hold_a_word_in_the_pays"},
+        BadCall{{"return", "--pay"}, "--pay needs a value", "pay_without_a_value"},
         BadCall{{"return", "--threads", "0"},
-                "--threads needs a whole number of threads from 1 to 4096, not \"0\""},
-        BadCall{{"return", "AH"}, "return takes no cards, but got \"AH\""},
+                "--threads needs a whole number of threads from 1 to 4096, not \"0\"",
+                "zero_threads"},
+        BadCall{{"return", "AH"}, "return takes no cards, but got \"AH\"", "return_with_a_card"},
         BadCall{{"deal"},
                 "unknown command \"deal\"; usage: videopoker-strategy hold CARD CARD CARD CARD "
-                "CARD | return [--pay J,TP,3K,ST,FL,FH,4K,SF,RF] [--json] [--threads N]"}));
+                "CARD | return [--pay J,TP,3K,ST,FL,FH,4K,SF,RF] [--json] [--threads N]",
+                "unknown_command"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 const char kRoyal800[] = "--pay=1,2,3,4,6,9,25,50,800";
 
