@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
+
+#include "tests/support/case_names.h"
 
 namespace vp {
 namespace {
@@ -13,6 +16,10 @@ struct StakeCase {
   std::int32_t quarters;
   std::string text;
 };
+
+void PrintTo(const StakeCase& c, std::ostream* os) {
+  *os << c.quarters << " quarters: \"" << c.text << '"';
+}
 
 class StakeTextTest : public ::testing::TestWithParam<StakeCase> {};
 
@@ -26,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StakeCase{0, "0.00"}, StakeCase{-3, "-0.75"}, StakeCase{-4, "-1.00"},
                       StakeCase{-5, "-1.25"}, StakeCase{3, "0.75"}, StakeCase{1290, "322.50"},
                       StakeCase{std::numeric_limits<std::int32_t>::max(), "536870911.75"},
-                      StakeCase{std::numeric_limits<std::int32_t>::min(), "-536870912.00"}));
+                      StakeCase{std::numeric_limits<std::int32_t>::min(), "-536870912.00"}),
+    [](const auto& info) { return "quarters_" + test::NumberName(info.param.quarters); });
 
 }  // namespace
 }  // namespace vp

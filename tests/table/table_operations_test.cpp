@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "graphics/platform.h"
@@ -166,6 +167,10 @@ void SetOddSettings() {
   SetFillStyle(OddFill.Pattern, OddFill.Color);
   SetTextStyle(OddText.Font, OddText.Direction, OddText.CharSize);
   SetTextJustify(OddText.Horiz, OddText.Vert);
+}
+
+void PrintTo(const SettingsCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
 class SettingsLeftTest : public TableOperationsTest,
