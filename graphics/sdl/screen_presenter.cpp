@@ -1,5 +1,7 @@
 #include "graphics/sdl/screen_presenter.h"
 
+#include "graphics/sdl/x11_window.h"
+
 namespace vp {
 
 namespace {
@@ -8,12 +10,28 @@ std::uint32_t Argb(Rgb rgb) {
   return 0xFF000000u | (std::uint32_t{rgb.r} << 16) | (std::uint32_t{rgb.g} << 8) | rgb.b;
 }
 
+// Drawing straight into the window's pixels loads no 3-D library and is ready
+// at once, where a 3-D context takes a good part of a second to start (and
+// makes the window anew); a small picture shown only when it changes needs no
+// more. Where the window has no pixels of its own to draw into (Wayland), or
+// SDL_RENDER_DRIVER asks for another renderer, the video layer's choice is
+// taken.
 RendererHandle MakeRenderer(SDL_Window* window) {
-  RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE));
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  RendererHandle renderer(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  if (!renderer) {
+    renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE));
+  }
   if (!renderer) {
     renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
   }
   return renderer;
+}
+
+bool DrawsIntoWindowPixels(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
@@ -24,6 +42,8 @@ bool ScreenPresenter::Create(SDL_Window* window, std::string& failure) {
     failure = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
   }
+  window_ = window;
+  window_pixels_ = DrawsIntoWindowPixels(renderer_.get());
   screen_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight));
   if (!screen_) {
@@ -40,6 +60,7 @@ void ScreenPresenter::Destroy() {
   scaled_.reset();
   screen_.reset();
   renderer_.reset();
+  window_ = nullptr;
   scaled_x_ = scaled_y_ = 0;
 }
 
@@ -110,14 +131,20 @@ bool ScreenPresenter::EnsureScaledTarget(const ViewLayout& layout) {
   return true;
 }
 
+PixelSize ScreenPresenter::ShownSize() const {
+  PixelSize output;
+  if (SDL_GetRendererOutputSize(renderer_.get(), &output.w, &output.h) != 0) {
+    return {};
+  }
+  // The window's pixels start at its top left corner, whatever size the
+  // video layer believes it has; the real size is asked of the X server.
+  return vp::ShownSize(output, window_pixels_ ? XWindowSize(window_) : std::nullopt);
+}
+
 void ScreenPresenter::Present() {
   SDL_Renderer* renderer = renderer_.get();
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
-    return;
-  }
-  const ViewLayout layout = FitView(width, height);
+  const PixelSize shown = ShownSize();
+  const ViewLayout layout = FitView(shown.w, shown.h);
   const SDL_Rect view{layout.view.x, layout.view.y, layout.view.w, layout.view.h};
 
   SDL_Texture* source = screen_.get();

@@ -34,9 +34,12 @@ class ScreenPresenter {
   static Palette CurrentPalette();
   bool UploadScreen(const Palette& palette);
   bool EnsureScaledTarget(const ViewLayout& layout);
+  PixelSize ShownSize() const;
   void Present();
 
   RendererHandle renderer_;
+  SDL_Window* window_ = nullptr;
+  bool window_pixels_ = false;
   TextureHandle screen_;
   TextureHandle scaled_;
   int scaled_x_ = 0;

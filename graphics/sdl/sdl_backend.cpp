@@ -7,6 +7,7 @@
 #include "graphics/sdl/display_check.h"
 #include "graphics/sdl/key_translation.h"
 #include "graphics/sdl/quiet_stderr.h"
+#include "graphics/sdl/x11_window.h"
 
 namespace vp {
 
@@ -58,22 +59,25 @@ std::int16_t SdlBackend::Open() {
   if (!StartVideo()) {
     return Fail(failure_);
   }
+  // The sound device is looked for while the window is made; the first tone
+  // waits for it.
+  speaker_.Open();
+  // Made hidden, so that it is seen only once it has its full-screen size.
   window_.reset(SDL_CreateWindow("Video Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  kFirstWindowWidth, kFirstWindowHeight,
-                                 SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE));
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
   if (!window_) {
     return Fail(std::string("cannot open the window: ") + SDL_GetError());
   }
-  full_screen_ = true;
-  SDL_ShowCursor(SDL_DISABLE);
+  covers_screen_itself_ = OnXWithoutWindowManager(window_.get());
+  SetFullScreen(true);
   std::string failure;
   if (!presenter_.Create(window_.get(), failure)) {
     return Fail(failure);
   }
-  speaker_.Open();
+  SDL_ShowWindow(window_.get());
   quit_ = false;
   keys_.clear();
-  presenter_.PresentIfChanged();
   return grOk;
 }
 
@@ -85,20 +89,50 @@ void SdlBackend::Close() {
     window_.reset();
   }
   full_screen_ = false;
+  covers_screen_itself_ = false;
   if (video_) {
     SDL_Quit();
     video_ = false;
   }
 }
 
-void SdlBackend::ToggleFullScreen() {
-  const bool wanted = !full_screen_;
-  if (SDL_SetWindowFullscreen(window_.get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    return;
+// Without a window manager nobody makes the window full screen, and waiting
+// for one costs a tenth of a second: the window is laid over the whole screen
+// without a frame instead, which looks the same.
+bool SdlBackend::CoverScreen(bool wanted) {
+  SDL_Window* window = window_.get();
+  if (wanted) {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &screen) != 0) {
+      return false;
+    }
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, screen.x, screen.y);
+    SDL_SetWindowSize(window, screen.w, screen.h);
+  } else {
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, kFirstWindowWidth, kFirstWindowHeight);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
-  full_screen_ = wanted;
-  SDL_ShowCursor(full_screen_ ? SDL_DISABLE : SDL_ENABLE);
-  presenter_.RequestRepaint();
+  return true;
+}
+
+bool SdlBackend::SetFullScreen(bool wanted) {
+  const bool done =
+      covers_screen_itself_
+          ? CoverScreen(wanted)
+          : SDL_SetWindowFullscreen(window_.get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  if (done) {
+    full_screen_ = wanted;
+    SDL_ShowCursor(full_screen_ ? SDL_DISABLE : SDL_ENABLE);
+  }
+  return done;
+}
+
+void SdlBackend::ToggleFullScreen() {
+  if (SetFullScreen(!full_screen_)) {
+    presenter_.RequestRepaint();
+  }
 }
 
 void SdlBackend::TakeKey(const SDL_KeyboardEvent& key) {

@@ -59,6 +59,8 @@ class SdlBackend : public Platform, public GraphicsDriver {
   void TakePendingEvents();
   void WaitForEvent(int timeout_ms);
   void ThrowIfQuit() const;
+  bool CoverScreen(bool wanted);
+  bool SetFullScreen(bool wanted);
   void ToggleFullScreen();
 
   std::string failure_;
@@ -67,6 +69,7 @@ class SdlBackend : public Platform, public GraphicsDriver {
   ScreenPresenter presenter_;
   Speaker speaker_;
   bool full_screen_ = false;
+  bool covers_screen_itself_ = false;
   bool quit_ = false;
   std::deque<std::uint8_t> keys_;
   RandomSource random_;

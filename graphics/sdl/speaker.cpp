@@ -6,9 +6,13 @@
 namespace vp {
 
 void Speaker::Open() {
-  if (subsystem_) {
+  if (subsystem_ || opening_.joinable()) {
     return;
   }
+  opening_ = std::thread([this] { OpenDevice(); });
+}
+
+void Speaker::OpenDevice() {
   const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return;
@@ -22,13 +26,26 @@ void Speaker::Open() {
   // No change of format allowed: the device converts what it does not play.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device_ == 0) {
-    Close();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
     return;
   }
   SDL_PauseAudioDevice(device_, 0);
 }
 
+void Speaker::WaitUntilOpen() {
+  if (opening_.joinable()) {
+    opening_.join();
+  }
+}
+
+bool Speaker::HasDevice() {
+  WaitUntilOpen();
+  return device_ != 0;
+}
+
 void Speaker::Close() {
+  WaitUntilOpen();
   timeline_ = ToneTimeline(kSampleRate);
   if (!subsystem_) {
     return;
@@ -38,10 +55,8 @@ void Speaker::Close() {
     SDL_CloseAudioDevice(device_);
     device_ = 0;
   }
-  if (subsystem_) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    subsystem_ = false;
-  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  subsystem_ = false;
 }
 
 bool Speaker::QueueRanDry() const {
@@ -49,11 +64,13 @@ bool Speaker::QueueRanDry() const {
 }
 
 void Speaker::Sound(std::uint16_t hertz) {
+  WaitUntilOpen();
   const bool dry = QueueRanDry();
   Queue(timeline_.On(ToneTimeline::Clock::now(), hertz, dry));
 }
 
 void Speaker::NoSound() {
+  WaitUntilOpen();
   const bool dry = QueueRanDry();
   Queue(timeline_.Off(ToneTimeline::Clock::now(), dry));
 }

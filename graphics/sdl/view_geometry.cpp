@@ -42,4 +42,11 @@ ViewLayout FitView(int window_w, int window_h) {
   return layout;
 }
 
+PixelSize ShownSize(PixelSize output, std::optional<PixelSize> real_window) {
+  if (!real_window || real_window->w <= 0 || real_window->h <= 0) {
+    return output;
+  }
+  return PixelSize{std::min(output.w, real_window->w), std::min(output.h, real_window->h)};
+}
+
 }  // namespace vp

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <optional>
+
 namespace vp {
+
+struct PixelSize {
+  int w = 0;
+  int h = 0;
+  bool operator==(const PixelSize&) const = default;
+};
 
 struct ViewRect {
   int x = 0;
@@ -26,5 +34,11 @@ struct ViewLayout {
 // window_w and window_h are the drawable size in pixels; an empty or negative
 // size gives an empty view with both scales 1.
 ViewLayout FitView(int window_w, int window_h);
+
+// The part of the renderer's output, from its top left corner, that the
+// window really shows. The video layer may believe a full-screen window
+// covers the screen while the window system kept it smaller (no window
+// manager answered); what it draws beyond the real window is never seen.
+PixelSize ShownSize(PixelSize output, std::optional<PixelSize> real_window);
 
 }  // namespace vp

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 
 #include "graphics/graph.h"
@@ -86,6 +87,55 @@ TEST(FitView, HugeWindowsDoNotOverflow) {
   const ViewLayout layout = FitView(2000000000, 1500000000);
   EXPECT_EQ(layout.view, (ViewRect{0, 0, 2000000000, 1500000000}));
   EXPECT_EQ(layout.scale_x, 3125000);
+}
+
+struct ShownCase {
+  PixelSize output;
+  std::optional<PixelSize> real_window;
+  PixelSize expected;
+};
+
+void PrintTo(const ShownCase& c, std::ostream* out) {
+  *out << "output " << c.output.w << " x " << c.output.h << ", window ";
+  if (c.real_window) {
+    *out << c.real_window->w << " x " << c.real_window->h;
+  } else {
+    *out << "unknown";
+  }
+}
+
+class ShownSizeTable : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownSizeTable, KeepsToWhatTheWindowReallyShows) {
+  const ShownCase& c = GetParam();
+  const PixelSize shown = ShownSize(c.output, c.real_window);
+  EXPECT_EQ(shown.w, c.expected.w);
+  EXPECT_EQ(shown.h, c.expected.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ShownSizeTable,
+    ::testing::Values(
+        // Full screen asked for on 1280 x 1024 with no window manager: the
+        // window kept its first 1280 x 960.
+        ShownCase{{1280, 1024}, PixelSize{1280, 960}, {1280, 960}},
+        // The window system agrees with the video layer.
+        ShownCase{{1280, 1024}, PixelSize{1280, 1024}, {1280, 1024}},
+        // Narrower and shorter at once.
+        ShownCase{{1920, 1080}, PixelSize{1280, 960}, {1280, 960}},
+        // A window already grown before its drawing area follows: only what
+        // is drawn can be shown.
+        ShownCase{{800, 600}, PixelSize{1024, 768}, {800, 600}},
+        // Not an X window, or no answer: the renderer's output is all there is.
+        ShownCase{{1280, 1024}, std::nullopt, {1280, 1024}},
+        ShownCase{{1280, 1024}, PixelSize{0, 0}, {1280, 1024}}));
+
+// The case that cut the table off: the view made for the real window lies
+// inside it, with its black bars inside it too.
+TEST(ShownSize, ViewOfAWindowSmallerThanBelievedFitsInIt) {
+  const PixelSize shown = ShownSize({1280, 1024}, PixelSize{1280, 960});
+  const ViewLayout layout = FitView(shown.w, shown.h);
+  EXPECT_EQ(layout.view, (ViewRect{0, 0, 1280, 960}));
 }
 
 }  // namespace
