@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 namespace vp {
 namespace {
 
@@ -38,7 +40,14 @@ INSTANTIATE_TEST_SUITE_P(Names, VideoDriverRequestedTable,
                                            RequestCase{"dummy", "x11, dummy ", true},
                                            RequestCase{"offscreen", "x11", false},
                                            RequestCase{"offscreen", "offscreenx", false},
-                                           RequestCase{"dummy", "dum", false}));
+                                           RequestCase{"dummy", "dum", false}),
+                         [](const ::testing::TestParamInfo<RequestCase>& info) {
+                           // Requests that differ only in blanks and case share a text name.
+                           const RequestCase& c = info.param;
+                           return test::CaseName(std::string(c.driver) + "_in_" +
+                                                 (c.requested ? c.requested : "unset")) +
+                                  "_" + std::to_string(info.index);
+                         });
 
 TEST(NoDisplayMessage, SaysNeitherDisplayIsThere) {
   const std::string message = NoDisplayMessage(nullptr, nullptr);

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "tests/support/case_names.h"
+
 namespace vp {
 namespace {
 
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"space with the system key", SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_LGUI, None()},
         KeyCase{"Shift alone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, None()},
         KeyCase{"Num Lock itself", SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR, kNum, None()},
-        KeyCase{"comma", SDL_SCANCODE_COMMA, SDLK_COMMA, KMOD_NONE, None()}));
+        KeyCase{"comma", SDL_SCANCODE_COMMA, SDLK_COMMA, KMOD_NONE, None()}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return test::CaseName(info.param.name); });
 
 struct ToggleCase {
   const char* name;
@@ -136,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ToggleCase{"Ctrl+Enter", SDL_SCANCODE_RETURN, KMOD_LCTRL, false},
                       ToggleCase{"Alt+space", SDL_SCANCODE_SPACE, KMOD_LALT, false},
                       ToggleCase{"F10", SDL_SCANCODE_F10, KMOD_NONE, false},
-                      ToggleCase{"Esc", SDL_SCANCODE_ESCAPE, KMOD_NONE, false}));
+                      ToggleCase{"Esc", SDL_SCANCODE_ESCAPE, KMOD_NONE, false}),
+    [](const ::testing::TestParamInfo<ToggleCase>& info) {
+      return test::CaseName(info.param.name);
+    });
 
 }  // namespace
 }  // namespace vp

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "graphics/graph.h"
+#include "tests/support/case_names.h"
 
 namespace vp {
 
@@ -50,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{100, 1, {{49, 0, 1, 1}, 1, 1}}, FitCase{1, 100, {{0, 49, 1, 1}, 1, 1}},
         // A window with no drawable area shows nothing.
         FitCase{0, 0, {{0, 0, 0, 0}, 1, 1}}, FitCase{0, 600, {{0, 0, 0, 0}, 1, 1}},
-        FitCase{-5, 100, {{0, 0, 0, 0}, 1, 1}}));
+        FitCase{-5, 100, {{0, 0, 0, 0}, 1, 1}}),
+    [](const ::testing::TestParamInfo<FitCase>& info) {
+      return "window_" + test::NumberName(info.param.window_w) + "_by_" +
+             test::NumberName(info.param.window_h);
+    });
 
 // Properties every window size must keep, over a sweep of sizes.
 TEST(FitView, ViewIsTheLargestCentredFourByThreeRectangleAndFactorsReachIt) {
@@ -128,7 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{{800, 600}, PixelSize{1024, 768}, {800, 600}},
         // Not an X window, or no answer: the renderer's output is all there is.
         ShownCase{{1280, 1024}, std::nullopt, {1280, 1024}},
-        ShownCase{{1280, 1024}, PixelSize{0, 0}, {1280, 1024}}));
+        ShownCase{{1280, 1024}, PixelSize{0, 0}, {1280, 1024}}),
+    [](const ::testing::TestParamInfo<ShownCase>& info) {
+      const ShownCase& c = info.param;
+      const std::string window =
+          c.real_window ? std::to_string(c.real_window->w) + "x" + std::to_string(c.real_window->h)
+                        : "unknown";
+      return "drawn_" + std::to_string(c.output.w) + "x" + std::to_string(c.output.h) + "_window_" +
+             window;
+    });
 
 // The case that cut the table off: the view made for the real window lies
 // inside it, with its black bars inside it too.
