@@ -106,7 +106,7 @@ TEST_P(BadModeTest, IsRefusedWithoutOpeningTheDriver) {
 
 INSTANTIATE_TEST_SUITE_P(Kernel, BadModeTest,
                          ::testing::Values(ModeCase{EGA, 0, ""}, ModeCase{9, EGAHi, ""},
-                                           ModeCase{0, 0, ""}, ModeCase{EGA, EGAHi, "C:\\BGI"}),
+                                           ModeCase{0, 0, ""}, ModeCase{EGA, EGAHi, "drivers"}),
                          ModeCaseName);
 
 TEST_F(StartTest, StartResetsTheScreenAndEverySetting) {
