@@ -9,7 +9,11 @@ void Speaker::Open() {
   if (subsystem_ || opening_.joinable()) {
     return;
   }
-  opening_ = std::thread([this] { OpenDevice(); });
+  opening_ = std::thread([this] {
+    OpenDevice();
+    // SDL keeps error text per thread; a thread it did not start gives it back.
+    SDL_TLSCleanup();
+  });
 }
 
 void Speaker::OpenDevice() {
