@@ -36,11 +36,11 @@ std::uint8_t ParseCard(std::string_view text) {
   return static_cast<std::uint8_t>(suit * 13 + rank);
 }
 
-Hand ParseHand(const std::vector<std::string>& words) {
+DealtCards ParseHand(const std::vector<std::string>& words) {
   if (words.size() != 5) {
     throw BadInput("a hand is five cards, not " + std::to_string(words.size()));
   }
-  Hand hand{};
+  DealtCards hand{};
   for (std::size_t i = 0; i < 5; ++i) {
     hand[i] = ParseCard(words[i]);
     if (std::find(hand.begin(), hand.begin() + i, hand[i]) != hand.begin() + i) {

@@ -18,7 +18,7 @@ struct HoldSituation {
   unsigned flush_suits = 0;  // suits that five held and drawn cards could all be of
 };
 
-HoldSituation SituationOf(const Hand& hand, unsigned hold) {
+HoldSituation SituationOf(const DealtCards& hand, unsigned hold) {
   HoldSituation s;
   s.unseen_of_rank.fill(4);
   unsigned held_suits = 0;
@@ -84,7 +84,7 @@ class DrawWalker {
 
 }  // namespace
 
-CategoryCounts CountDrawsForHold(const Hand& hand, unsigned hold) {
+CategoryCounts CountDrawsForHold(const DealtCards& hand, unsigned hold) {
   const HoldSituation s = SituationOf(hand, hold);
   DrawWalker walker(s);
   const int drawn = 5 - std::popcount(hold & 31u);
@@ -92,7 +92,7 @@ CategoryCounts CountDrawsForHold(const Hand& hand, unsigned hold) {
   return walker.Counts();
 }
 
-std::array<CategoryCounts, kHolds> CountDrawsForEveryHold(const Hand& hand) {
+std::array<CategoryCounts, kHolds> CountDrawsForEveryHold(const DealtCards& hand) {
   std::array<CategoryCounts, kHolds> all{};
   for (unsigned hold = 0; hold < kHolds; ++hold) all[hold] = CountDrawsForHold(hand, hold);
   return all;

@@ -15,9 +15,9 @@ inline constexpr int kHolds = 32;
 // category. The draws are counted by the ranks they bring, each rank pattern
 // weighted by the number of ways the unseen cards can supply it; flushes are
 // then split off suit by suit.
-CategoryCounts CountDrawsForHold(const Hand& hand, unsigned hold);
+CategoryCounts CountDrawsForHold(const DealtCards& hand, unsigned hold);
 
 // The same for all 32 holds, indexed by hold.
-std::array<CategoryCounts, kHolds> CountDrawsForEveryHold(const Hand& hand);
+std::array<CategoryCounts, kHolds> CountDrawsForEveryHold(const DealtCards& hand);
 
 }  // namespace vp

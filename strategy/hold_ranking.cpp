@@ -44,7 +44,7 @@ void AssignPlaces(std::vector<HoldValue>& holds) {
 
 }  // namespace
 
-std::vector<HoldValue> RankHolds(const Hand& hand, const PaySchedule& pay) {
+std::vector<HoldValue> RankHolds(const DealtCards& hand, const PaySchedule& pay) {
   const auto counts = CountDrawsForEveryHold(hand);
   std::vector<HoldValue> holds(kHolds);
   for (unsigned hold = 0; hold < kHolds; ++hold) {

@@ -33,6 +33,6 @@ bool WorthTheSame(const HoldValue& a, const HoldValue& b);
 bool ListedBefore(unsigned a, unsigned b);
 
 // All 32 holds of the hand, best first, with their places.
-std::vector<HoldValue> RankHolds(const Hand& hand, const PaySchedule& pay);
+std::vector<HoldValue> RankHolds(const DealtCards& hand, const PaySchedule& pay);
 
 }  // namespace vp

@@ -108,7 +108,8 @@ std::array<std::uint32_t, 32> SubsetIndices(const std::uint8_t* ascending) {
   return indices;
 }
 
-std::array<CategoryCounts, kHolds> SubsetTables::CountDrawsForEveryHold(const Hand& hand) const {
+std::array<CategoryCounts, kHolds> SubsetTables::CountDrawsForEveryHold(
+    const DealtCards& hand) const {
   std::array<int, 5> order{};
   std::iota(order.begin(), order.end(), 0);
   std::sort(order.begin(), order.end(), [&](int a, int b) { return hand[a] < hand[b]; });

@@ -32,7 +32,7 @@ class SubsetTables {
   // The draws of every hold of a dealt hand, from the tables alone: the hands
   // that contain the held cards, less those that also contain a discard, by
   // inclusion and exclusion over the discards.
-  std::array<CategoryCounts, kHolds> CountDrawsForEveryHold(const Hand& hand) const;
+  std::array<CategoryCounts, kHolds> CountDrawsForEveryHold(const DealtCards& hand) const;
 
  private:
   void FillHandCategories(unsigned threads, ProgressCounter* progress);

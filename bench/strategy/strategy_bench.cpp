@@ -21,7 +21,7 @@ BENCHMARK(BM_OptimalReturn)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecon
 
 // Each hand's best play is named in its label; the first throws all five away.
 void BM_RankHolds(benchmark::State& state, std::vector<std::string> cards) {
-  const Hand hand = ParseHand(cards);
+  const DealtCards hand = ParseHand(cards);
   const PaySchedule pay = GamePaySchedule();
   for (auto _ : state) benchmark::DoNotOptimize(RankHolds(hand, pay));
   const unsigned best = RankHolds(hand, pay)[0].hold;

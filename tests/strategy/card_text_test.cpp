@@ -74,8 +74,8 @@ TEST(CardName, WritesEveryCardSoThatItReadsBack) {
 }
 
 TEST(ParseHand, KeepsTheOrderTheCardsWereGiven) {
-  const Hand hand = ParseHand({"KS", "AH", "10C", "2d", "QH"});
-  EXPECT_EQ(hand, (Hand{51, 0, 35, 14, 11}));
+  const DealtCards hand = ParseHand({"KS", "AH", "10C", "2d", "QH"});
+  EXPECT_EQ(hand, (DealtCards{51, 0, 35, 14, 11}));
 }
 
 std::string FaultOf(const std::vector<std::string>& words) {

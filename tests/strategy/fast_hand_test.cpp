@@ -63,7 +63,7 @@ class FastCategoryCase : public testing::TestWithParam<NamedHand> {};
 
 TEST_P(FastCategoryCase, NamesTheCategory) {
   const NamedHand& c = GetParam();
-  const Hand hand = ParseHand({c.cards[0], c.cards[1], c.cards[2], c.cards[3], c.cards[4]});
+  const DealtCards hand = ParseHand({c.cards[0], c.cards[1], c.cards[2], c.cards[3], c.cards[4]});
   EXPECT_EQ(FastCategory(hand.data()), c.expected);
 }
 

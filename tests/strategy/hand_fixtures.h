@@ -12,7 +12,7 @@ namespace vp {
 
 // Hands chosen to reach every kind of hold: made hands, draws to flushes,
 // straights and royals, pairs, low garbage, and cards in no order.
-inline std::vector<Hand> AssortedHands() {
+inline std::vector<DealtCards> AssortedHands() {
   const std::vector<std::vector<std::string>> texts = {
       {"KH", "QH", "JH", "TH", "2S"}, {"3S", "7H", "TH", "JH", "KH"},
       {"AH", "KH", "QH", "JH", "TH"}, {"2C", "2D", "2H", "9S", "9C"},
@@ -21,14 +21,14 @@ inline std::vector<Hand> AssortedHands() {
       {"JD", "JS", "4C", "8H", "9D"}, {"QC", "KD", "AH", "2S", "3C"},
       {"9C", "8C", "6C", "5C", "TD"}, {"2D", "4D", "6D", "8D", "TD"},
       {"AS", "AD", "KS", "KD", "5H"}, {"3H", "4D", "7C", "8S", "TH"}};
-  std::vector<Hand> hands;
+  std::vector<DealtCards> hands;
   for (const auto& t : texts) hands.push_back(ParseHand(t));
   return hands;
 }
 
 // Every draw of the hold counted by dealing it out and asking the game's own
 // evaluator: the reference the fast counts must match.
-inline CategoryCounts CountDrawsOneByOne(const Hand& hand, unsigned hold) {
+inline CategoryCounts CountDrawsOneByOne(const DealtCards& hand, unsigned hold) {
   std::vector<std::uint8_t> kept;
   std::vector<std::uint8_t> unseen;
   for (int i = 0; i < 5; ++i) {

@@ -10,7 +10,7 @@
 namespace vp {
 namespace {
 
-std::string HandName(const Hand& hand) {
+std::string HandName(const DealtCards& hand) {
   std::string s;
   for (const auto c : hand) s += CardName(c) + " ";
   return s;
@@ -18,7 +18,7 @@ std::string HandName(const Hand& hand) {
 
 // Drawing up to three cards is cheap to deal out one by one.
 TEST(CountDrawsForHold, MatchesDealingOutEveryDrawOfUpToThreeCards) {
-  for (const Hand& hand : AssortedHands()) {
+  for (const DealtCards& hand : AssortedHands()) {
     for (unsigned hold = 0; hold < 32; ++hold) {
       if (std::popcount(hold) < 2) continue;
       EXPECT_EQ(CountDrawsForHold(hand, hold), CountDrawsOneByOne(hand, hold))
@@ -28,8 +28,8 @@ TEST(CountDrawsForHold, MatchesDealingOutEveryDrawOfUpToThreeCards) {
 }
 
 TEST(CountDrawsForHold, MatchesDealingOutFourAndFiveCardDraws) {
-  const std::vector<Hand> hands = AssortedHands();
-  for (const Hand& hand : {hands[0], hands[7], hands[12]}) {
+  const std::vector<DealtCards> hands = AssortedHands();
+  for (const DealtCards& hand : {hands[0], hands[7], hands[12]}) {
     for (const unsigned hold : {0u, 1u, 8u, 16u}) {
       EXPECT_EQ(CountDrawsForHold(hand, hold), CountDrawsOneByOne(hand, hold))
           << HandName(hand) << "hold " << hold;
@@ -38,7 +38,7 @@ TEST(CountDrawsForHold, MatchesDealingOutFourAndFiveCardDraws) {
 }
 
 TEST(CountDrawsForHold, CountsEachDrawOfTheUnseenCardsOnce) {
-  for (const Hand& hand : AssortedHands()) {
+  for (const DealtCards& hand : AssortedHands()) {
     const auto all = CountDrawsForEveryHold(hand);
     for (unsigned hold = 0; hold < 32; ++hold) {
       const auto total = std::accumulate(all[hold].begin(), all[hold].end(), std::uint64_t{0});
@@ -51,7 +51,7 @@ TEST(CountDrawsForHold, CountsEachDrawOfTheUnseenCardsOnce) {
 // royal, the Nine the straight flush, the 7 other hearts a flush, the 3 other
 // Aces and 3 other Nines a straight, 3 each of K, Q, J a high pair.
 TEST(CountDrawsForHold, FourToARoyalByHand) {
-  const Hand hand = ParseHand({"KH", "QH", "JH", "TH", "2S"});
+  const DealtCards hand = ParseHand({"KH", "QH", "JH", "TH", "2S"});
   CategoryCounts expected{};
   expected[RoyalFlush] = 1;
   expected[StraightFlush] = 1;
@@ -63,7 +63,7 @@ TEST(CountDrawsForHold, FourToARoyalByHand) {
 }
 
 TEST(CountDrawsForHold, KeepingAllFiveScoresTheHandItself) {
-  const Hand royal = ParseHand({"TS", "AS", "QS", "KS", "JS"});
+  const DealtCards royal = ParseHand({"TS", "AS", "QS", "KS", "JS"});
   CategoryCounts expected{};
   expected[RoyalFlush] = 1;
   EXPECT_EQ(CountDrawsForHold(royal, 31), expected);

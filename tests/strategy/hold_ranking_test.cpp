@@ -11,7 +11,7 @@ namespace {
 
 const PaySchedule kRoyal800 = ParsePaySchedule("1,2,3,4,6,9,25,50,800");
 
-unsigned HoldOf(const Hand& hand, const std::vector<std::string>& kept) {
+unsigned HoldOf(const DealtCards& hand, const std::vector<std::string>& kept) {
   unsigned hold = 0;
   for (const auto& k : kept) {
     const auto card = ParseCard(k);
@@ -32,7 +32,7 @@ std::string ValueText(const HoldValue& h) {
 }
 
 TEST(RankHolds, FourToARoyalIsWorth925Over47) {
-  const Hand hand = ParseHand({"KH", "QH", "JH", "TH", "2S"});
+  const DealtCards hand = ParseHand({"KH", "QH", "JH", "TH", "2S"});
   const auto ranked = RankHolds(hand, kRoyal800);
   ASSERT_EQ(ranked.size(), 32u);
   EXPECT_EQ(ranked[0].hold, HoldOf(hand, {"KH", "QH", "JH", "TH"}));
@@ -44,7 +44,7 @@ TEST(RankHolds, FourToARoyalIsWorth925Over47) {
 }
 
 TEST(RankHolds, ThreeToARoyalBeatsFourToAFlushWhenTheRoyalPays800) {
-  const Hand hand = ParseHand({"3S", "7H", "TH", "JH", "KH"});
+  const DealtCards hand = ParseHand({"3S", "7H", "TH", "JH", "KH"});
   const auto ranked = RankHolds(hand, kRoyal800);
   const HoldValue& royal_draw = Find(ranked, HoldOf(hand, {"TH", "JH", "KH"}));
   const HoldValue& flush_draw = Find(ranked, HoldOf(hand, {"7H", "TH", "JH", "KH"}));
@@ -55,7 +55,7 @@ TEST(RankHolds, ThreeToARoyalBeatsFourToAFlushWhenTheRoyalPays800) {
 }
 
 TEST(RankHolds, TheGameTableStillPrefersTheFourHearts) {
-  const Hand hand = ParseHand({"3S", "7H", "TH", "JH", "KH"});
+  const DealtCards hand = ParseHand({"3S", "7H", "TH", "JH", "KH"});
   const auto ranked = RankHolds(hand, GamePaySchedule());
   EXPECT_EQ(ranked[0].hold, HoldOf(hand, {"7H", "TH", "JH", "KH"}));
 }
@@ -63,7 +63,7 @@ TEST(RankHolds, TheGameTableStillPrefersTheFourHearts) {
 // Holding a King alone is worth the same whichever of two Kings of suits
 // that the rest of the hand treats alike.
 TEST(RankHolds, EqualHoldsShareAPlaceAndAreMarkedTied) {
-  const Hand hand = ParseHand({"KC", "KS", "2H", "7D", "9H"});
+  const DealtCards hand = ParseHand({"KC", "KS", "2H", "7D", "9H"});
   const auto ranked = RankHolds(hand, GamePaySchedule());
   const HoldValue& club = Find(ranked, HoldOf(hand, {"KC"}));
   const HoldValue& spade = Find(ranked, HoldOf(hand, {"KS"}));
@@ -75,7 +75,7 @@ TEST(RankHolds, EqualHoldsShareAPlaceAndAreMarkedTied) {
 }
 
 TEST(RankHolds, ListsHoldsFromBestToWorstWithPlacesThatCountThoseAbove) {
-  const Hand hand = ParseHand({"KC", "KS", "2H", "7D", "9H"});
+  const DealtCards hand = ParseHand({"KC", "KS", "2H", "7D", "9H"});
   const auto ranked = RankHolds(hand, GamePaySchedule());
   for (std::size_t i = 1; i < ranked.size(); ++i) {
     EXPECT_FALSE(WorthMore(ranked[i], ranked[i - 1])) << i;

@@ -50,7 +50,7 @@ TEST_F(SubsetTablesTest, ASetOfKCardsIsInAsManyHandsAsTheRestCanComplete) {
 TEST_F(SubsetTablesTest, AFourCardSetCountsItsFiftyCompletions) {
   // A, K, Q, J of spades: one royal, 8 flushes that are not straights, the
   // Tens of the other suits make 3 straights, 9 pairs of A K Q J.
-  const Hand four = ParseHand({"AS", "KS", "QS", "JS", "2H"});
+  const DealtCards four = ParseHand({"AS", "KS", "QS", "JS", "2H"});
   std::array<std::uint8_t, 4> cards = {four[0], four[1], four[2], four[3]};
   std::sort(cards.begin(), cards.end());
   const auto& c = Tables().HandsContaining(4, ColexIndex(cards.data(), 4));
@@ -62,7 +62,7 @@ TEST_F(SubsetTablesTest, AFourCardSetCountsItsFiftyCompletions) {
 }
 
 TEST_F(SubsetTablesTest, HoldCountsAgreeWithCountingByRanks) {
-  for (const Hand& hand : AssortedHands()) {
+  for (const DealtCards& hand : AssortedHands()) {
     EXPECT_EQ(Tables().CountDrawsForEveryHold(hand), CountDrawsForEveryHold(hand));
   }
 }
@@ -70,7 +70,7 @@ TEST_F(SubsetTablesTest, HoldCountsAgreeWithCountingByRanks) {
 TEST_F(SubsetTablesTest, HoldCountsAgreeWithCountingByRanksOnEveryHundredthClass) {
   const auto classes = EnumerateDealClasses();
   for (std::size_t i = 0; i < classes.size(); i += 97) {
-    Hand hand{};
+    DealtCards hand{};
     // Deal the class's cards in an order other than ascending.
     for (int k = 0; k < 5; ++k) hand[k] = classes[i].cards[(k + i) % 5];
     ASSERT_EQ(Tables().CountDrawsForEveryHold(hand), CountDrawsForEveryHold(hand)) << "class " << i;

@@ -11,7 +11,7 @@ namespace vp {
 namespace {
 
 // The five places of the hand, with "--" where a card is thrown away.
-std::string HoldPicture(const Hand& hand, unsigned hold) {
+std::string HoldPicture(const DealtCards& hand, unsigned hold) {
   std::string text;
   for (int i = 0; i < 5; ++i) {
     if (i > 0) text += ' ';
@@ -20,7 +20,7 @@ std::string HoldPicture(const Hand& hand, unsigned hold) {
   return text;
 }
 
-std::string HandText(const Hand& hand) {
+std::string HandText(const DealtCards& hand) {
   return HoldPicture(hand, 31);
 }
 
@@ -32,7 +32,8 @@ std::string PlaceText(const HoldValue& h) {
   return std::to_string(h.place) + (h.tied ? "=" : "");
 }
 
-void WriteDraws(std::ostream& out, const Hand& hand, const PaySchedule& pay, const HoldValue& h) {
+void WriteDraws(std::ostream& out, const DealtCards& hand, const PaySchedule& pay,
+                const HoldValue& h) {
   out << "\nDraws for the best hold " << HoldPicture(hand, h.hold) << ": " << h.draws << "\n";
   out << "  " << std::left << std::setw(18) << "category" << std::right << std::setw(10) << "pays"
       << std::setw(12) << "draws" << std::setw(14) << "probability"
@@ -45,7 +46,7 @@ void WriteDraws(std::ostream& out, const Hand& hand, const PaySchedule& pay, con
   }
 }
 
-void WriteJsonCards(std::ostream& out, const Hand& hand, unsigned hold) {
+void WriteJsonCards(std::ostream& out, const DealtCards& hand, unsigned hold) {
   out << '[';
   bool first = true;
   for (int i = 0; i < 5; ++i) {
@@ -73,7 +74,7 @@ void WriteJsonPay(std::ostream& out, const PaySchedule& pay) {
 
 }  // namespace
 
-void WriteHoldText(std::ostream& out, const Hand& hand, const PaySchedule& pay,
+void WriteHoldText(std::ostream& out, const DealtCards& hand, const PaySchedule& pay,
                    const std::vector<HoldValue>& ranked) {
   out << "Hand " << HandText(hand) << "   pay table " << PayScheduleText(pay) << "\n\n";
   out << std::right << std::setw(6) << "place"
@@ -90,7 +91,7 @@ void WriteHoldText(std::ostream& out, const Hand& hand, const PaySchedule& pay,
   }
 }
 
-void WriteHoldJson(std::ostream& out, const Hand& hand, const PaySchedule& pay,
+void WriteHoldJson(std::ostream& out, const DealtCards& hand, const PaySchedule& pay,
                    const std::vector<HoldValue>& ranked) {
   out << "{\"hand\":";
   WriteJsonCards(out, hand, 31);

@@ -10,9 +10,9 @@
 namespace vp {
 
 // All holds, best first, and the draws of the best hold (or holds, if tied).
-void WriteHoldText(std::ostream& out, const Hand& hand, const PaySchedule& pay,
+void WriteHoldText(std::ostream& out, const DealtCards& hand, const PaySchedule& pay,
                    const std::vector<HoldValue>& ranked);
-void WriteHoldJson(std::ostream& out, const Hand& hand, const PaySchedule& pay,
+void WriteHoldJson(std::ostream& out, const DealtCards& hand, const PaySchedule& pay,
                    const std::vector<HoldValue>& ranked);
 
 }  // namespace vp

@@ -20,7 +20,7 @@ namespace {
 constexpr int kBadInput = 2;
 
 void AnswerHold(const vp::Request& request) {
-  const vp::Hand hand = vp::ParseHand(request.cards);
+  const vp::DealtCards hand = vp::ParseHand(request.cards);
   const auto ranked = vp::RankHolds(hand, request.pay);
   if (request.json) {
     vp::WriteHoldJson(std::cout, hand, request.pay, ranked);
