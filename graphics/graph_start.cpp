@@ -71,7 +71,7 @@ std::string GraphErrorMsg(std::int16_t code) {
     case grOk:
       return "No error";
     case grNotStarted:
-      return "Graphics not initialized (use InitGraph)";
+      return "Graphics mode is not on";
     case grNoDriver:
       return "No graphics driver registered";
     case grDriverFailed: {
