@@ -6,10 +6,6 @@ namespace vp {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kCaptions = {
-    "Nothing", "Jacks or better", "Two pair",       "Three of a kind", "Straight",
-    "Flush",   "Full house",      "Four of a kind", "Straight flush",  "Royal flush"};
-
 constexpr std::array<std::string_view, 10> kKeys = {
     "Nothing", "JacksOrBetter", "TwoPair",     "ThreeOfAKind",  "Straight",
     "Flush",   "FullHouse",     "FourOfAKind", "StraightFlush", "RoyalFlush"};
@@ -17,7 +13,7 @@ constexpr std::array<std::string_view, 10> kKeys = {
 }  // namespace
 
 std::string_view CategoryCaption(PokerHand hand) {
-  return kCaptions.at(hand);
+  return PayCaptions.at(hand);
 }
 
 std::string_view CategoryKey(PokerHand hand) {

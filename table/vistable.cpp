@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "gcards/gdeck.h"
 #include "graphics/stroke_font.h"
@@ -16,22 +17,26 @@ struct PayLine {
   std::int16_t caption_x;
   std::int16_t multiplier_end_x;
   std::int16_t y;
-  const char* caption;
-  const char* multiplier;
+  PokerHand hand;
 };
 
 // Left column top to bottom, then the right column.
 constexpr std::array<PayLine, 9> PayLines = {{
-    {325, 470, 288, "Jacks or better", "1-1"},
-    {325, 470, 299, "Two pair", "2-1"},
-    {325, 470, 310, "Three of a kind", "3-1"},
-    {325, 470, 321, "Straight", "4-1"},
-    {480, 622, 288, "Flush", "6-1"},
-    {480, 622, 299, "Full house", "9-1"},
-    {480, 622, 310, "Four of a kind", "25-1"},
-    {480, 622, 321, "Straight flush", "50-1"},
-    {480, 622, 332, "Royal flush", "250-1"},
+    {325, 470, 288, JacksOrBetter},
+    {325, 470, 299, TwoPair},
+    {325, 470, 310, ThreeOfAKind},
+    {325, 470, 321, Straight},
+    {480, 622, 288, Flush},
+    {480, 622, 299, FullHouse},
+    {480, 622, 310, FourOfAKind},
+    {480, 622, 321, StraightFlush},
+    {480, 622, 332, RoyalFlush},
 }};
+
+// "25-1": what the hand pays for each quarter bet.
+std::string Multiplier(PokerHand hand) {
+  return std::to_string(PayTable[hand]) + "-1";
+}
 
 constexpr std::uint16_t Black = 6;  // palette entry 6 is set to show black
 constexpr std::uint16_t Red = 4;
@@ -87,10 +92,12 @@ void Vistable::Display() {
 }
 
 void Vistable::PaintPayTable() {
-  for (const PayLine& line : PayLines) OutTextXY(line.caption_x, line.y, line.caption);
+  for (const PayLine& line : PayLines) OutTextXY(line.caption_x, line.y, PayCaptions[line.hand]);
   SetTextJustify(RightText, BottomText);
   SetColor(LightRed);
-  for (const PayLine& line : PayLines) OutTextXY(line.multiplier_end_x, line.y, line.multiplier);
+  for (const PayLine& line : PayLines) {
+    OutTextXY(line.multiplier_end_x, line.y, Multiplier(line.hand));
+  }
 }
 
 void Vistable::ClearBottom() {
