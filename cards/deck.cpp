@@ -1,6 +1,6 @@
 #include "cards/deck.h"
 
-#include "graphics/platform.h"
+#include "platform/platform.h"
 
 namespace vp {
 

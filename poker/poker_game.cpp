@@ -1,7 +1,7 @@
 #include "poker/poker_game.h"
 
 #include "cards/click.h"
-#include "graphics/platform.h"
+#include "platform/platform.h"
 
 namespace vp {
 

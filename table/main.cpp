@@ -1,8 +1,8 @@
 // The program: one table, painted once, and hands played one after another
 // until the player presses Esc at the betting prompt or is busted.
 
-#include "graphics/platform.h"
-#include "graphics/sdl/sdl_backend.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
 #include "table/vistable.h"
 
 namespace {

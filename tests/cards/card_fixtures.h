@@ -5,7 +5,7 @@
 
 #include "cards/deck.h"
 #include "cards/pile.h"
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "tests/support/event_log.h"
 #include "tests/support/recording_card.h"
 #include "tests/support/scripted_platform.h"

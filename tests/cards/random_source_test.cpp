@@ -1,4 +1,4 @@
-#include "graphics/random_source.h"
+#include "platform/random_source.h"
 
 #include <gtest/gtest.h>
 

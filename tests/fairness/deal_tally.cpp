@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "poker/poker_game.h"
 
 namespace vp::fair {

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "graphics/platform.h"
-#include "graphics/random_source.h"
+#include "platform/platform.h"
+#include "platform/random_source.h"
 #include "tests/fairness/chi_square.h"
 #include "tests/fairness/deal_tally.h"
 #include "tests/support/case_names.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "graphics/graph.h"
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "table/vistable.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/handcheck/hand_audit.h"

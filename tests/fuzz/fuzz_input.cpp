@@ -1,6 +1,6 @@
 #include "tests/fuzz/fuzz_input.h"
 
-#include "graphics/platform.h"
+#include "platform/platform.h"
 
 namespace vp::fuzz {
 

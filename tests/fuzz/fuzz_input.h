@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "graphics/random_source.h"
+#include "platform/random_source.h"
 #include "tests/handcheck/hand_audit.h"
 
 namespace vp::fuzz {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "poker/poker_game.h"
 #include "poker/poker_hand.h"
 #include "tests/support/recording_card.h"

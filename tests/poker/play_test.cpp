@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "poker/poker_game.h"
 #include "tests/poker/hand_table.h"
 #include "tests/support/recording_game.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "poker/poker_game.h"
 #include "tests/support/recording_game.h"
 #include "tests/support/scripted_platform.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "graphics/random_source.h"
+#include "platform/random_source.h"
 #include "poker/poker_game.h"
 #include "tests/handcheck/hand_audit.h"
 

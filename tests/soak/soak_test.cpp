@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "tests/soak/soak_keys.h"
 #include "tests/soak/soak_table.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "tests/soak/soak_keys.h"
 #include "tests/soak/soak_table.h"
 

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string_view>
 
-#include "graphics/platform.h"
-#include "graphics/random_source.h"
+#include "platform/platform.h"
+#include "platform/random_source.h"
 #include "tests/support/event_log.h"
 
 namespace vp::test {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "table/vistable.h"
 #include "tests/support/event_log.h"
 #include "tests/table/reference_paint.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "table/console_end.h"
 #include "table/vistable.h"
 #include "tests/support/event_log.h"

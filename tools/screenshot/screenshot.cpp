@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "graphics/graph.h"
-#include "graphics/platform.h"
+#include "platform/platform.h"
 #include "table/vistable.h"
 #include "tools/screenshot/scaled_png.h"
 

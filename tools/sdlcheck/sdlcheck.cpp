@@ -9,8 +9,8 @@
 #include <string>
 
 #include "graphics/graph.h"
-#include "graphics/platform.h"
-#include "graphics/sdl/sdl_backend.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
 #include "graphics/stroke_font.h"
 
 namespace {

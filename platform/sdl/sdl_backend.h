@@ -8,11 +8,11 @@
 #include <string>
 
 #include "graphics/graph.h"
-#include "graphics/platform.h"
-#include "graphics/random_source.h"
-#include "graphics/sdl/screen_presenter.h"
-#include "graphics/sdl/sdl_handles.h"
-#include "graphics/sdl/speaker.h"
+#include "platform/platform.h"
+#include "platform/random_source.h"
+#include "platform/sdl/screen_presenter.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/speaker.h"
 
 namespace vp {
 

@@ -1,13 +1,13 @@
-#include "graphics/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
 
-#include "graphics/sdl/display_check.h"
-#include "graphics/sdl/key_translation.h"
-#include "graphics/sdl/quiet_stderr.h"
-#include "graphics/sdl/x11_window.h"
+#include "platform/sdl/display_check.h"
+#include "platform/sdl/key_translation.h"
+#include "platform/sdl/quiet_stderr.h"
+#include "platform/sdl/x11_window.h"
 
 namespace vp {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <thread>
 
-#include "graphics/sdl/tone_timeline.h"
+#include "platform/sdl/tone_timeline.h"
 
 namespace vp {
 

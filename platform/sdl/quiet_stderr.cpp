@@ -1,4 +1,4 @@
-#include "graphics/sdl/quiet_stderr.h"
+#include "platform/sdl/quiet_stderr.h"
 
 #include <fcntl.h>
 #include <unistd.h>

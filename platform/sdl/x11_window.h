@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "graphics/sdl/view_geometry.h"
+#include "platform/sdl/view_geometry.h"
 
 namespace vp {
 

@@ -1,4 +1,4 @@
-#include "graphics/platform.h"
+#include "platform/platform.h"
 
 #include <cstdio>
 #include <cstdlib>

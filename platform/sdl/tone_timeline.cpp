@@ -1,8 +1,8 @@
-#include "graphics/sdl/tone_timeline.h"
+#include "platform/sdl/tone_timeline.h"
 
 #include <algorithm>
 
-#include "graphics/sdl/square_wave.h"
+#include "platform/sdl/square_wave.h"
 
 namespace vp {
 

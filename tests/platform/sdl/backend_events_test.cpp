@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "graphics/platform.h"
-#include "graphics/sdl/sdl_backend.h"
-#include "tests/sdl/env_override.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+#include "tests/platform/sdl/env_override.h"
 
 namespace vp {
 namespace {

@@ -1,4 +1,4 @@
-#include "graphics/sdl/square_wave.h"
+#include "platform/sdl/square_wave.h"
 
 #include <gtest/gtest.h>
 

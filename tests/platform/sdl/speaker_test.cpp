@@ -1,4 +1,4 @@
-#include "graphics/sdl/speaker.h"
+#include "platform/sdl/speaker.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/sdl/env_override.h"
+#include "tests/platform/sdl/env_override.h"
 
 namespace vp {
 namespace {

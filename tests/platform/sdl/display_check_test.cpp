@@ -1,4 +1,4 @@
-#include "graphics/sdl/display_check.h"
+#include "platform/sdl/display_check.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "graphics/graph.h"
-#include "graphics/sdl/sdl_handles.h"
-#include "graphics/sdl/view_geometry.h"
+#include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/view_geometry.h"
 
 namespace vp {
 

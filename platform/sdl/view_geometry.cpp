@@ -1,4 +1,4 @@
-#include "graphics/sdl/view_geometry.h"
+#include "platform/sdl/view_geometry.h"
 
 #include <algorithm>
 

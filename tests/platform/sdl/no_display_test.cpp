@@ -1,9 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "graphics/platform.h"
-#include "graphics/sdl/sdl_backend.h"
-#include "tests/sdl/env_override.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_backend.h"
+#include "tests/platform/sdl/env_override.h"
 
 namespace vp {
 namespace {

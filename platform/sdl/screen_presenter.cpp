@@ -1,6 +1,6 @@
-#include "graphics/sdl/screen_presenter.h"
+#include "platform/sdl/screen_presenter.h"
 
-#include "graphics/sdl/x11_window.h"
+#include "platform/sdl/x11_window.h"
 
 namespace vp {
 

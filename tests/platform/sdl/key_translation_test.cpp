@@ -1,4 +1,4 @@
-#include "graphics/sdl/key_translation.h"
+#include "platform/sdl/key_translation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphics/sdl/tone_timeline.h"
+#include "platform/sdl/tone_timeline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "graphics/sdl/speaker.h"
+#include "platform/sdl/speaker.h"
 
-#include "graphics/sdl/quiet_stderr.h"
-#include "graphics/sdl/square_wave.h"
+#include "platform/sdl/quiet_stderr.h"
+#include "platform/sdl/square_wave.h"
 
 namespace vp {
 
