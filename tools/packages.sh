@@ -1,4 +1,9 @@
 # The Debian packages each command needs, one job each (see the README).
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libpng-dev hershey-fonts-data)
+# ./play needs only GAME_PACKAGES; ./test needs them all.
+GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libpng-dev hershey-fonts-data)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xdotool imagemagick)
+  xvfb xdotool imagemagick openbox)
+# The browser build and its test in a real browser.
+WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium)
+# The Debian package and its checks.
+DEB_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db perl)
