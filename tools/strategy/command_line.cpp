@@ -15,9 +15,9 @@ unsigned ParseThreads(const std::string& text) {
     }
     value = value * 10 + static_cast<unsigned>(c - '0');
   }
-  if (text.empty() || value == 0 || value > 4096) {
-    throw BadInput("--threads needs a whole number of threads from 1 to 4096, not \"" + text +
-                   "\"");
+  if (text.empty() || value == 0 || value > kMostThreads) {
+    throw BadInput("--threads needs a whole number of threads from 1 to " +
+                   std::to_string(kMostThreads) + ", not \"" + text + "\"");
   }
   return value;
 }

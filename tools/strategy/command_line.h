@@ -7,6 +7,9 @@
 
 namespace vp {
 
+// The most threads --threads accepts.
+inline constexpr unsigned kMostThreads = 4096;
+
 // What the program was asked to do.
 struct Request {
   enum class Command { Hold, Return, Help, Version };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "strategy/pay_schedule.h"
+#include "tools/strategy/command_line.h"
 #include "tools/strategy/exit_codes.h"
 
 namespace vp {
@@ -12,9 +13,15 @@ std::string UsageText() {
          " | return [--pay LIST] [--json] [--threads N] | --help | --version";
 }
 
+namespace {
+
+std::string ExitEntry(int code, const std::string& meaning) {
+  return "  " + std::to_string(code) + "  " + meaning + "\n";
+}
+
+}  // namespace
+
 std::string HelpText() {
-  const std::string largest = std::to_string(kLargestMultiplier);
-  const std::string game_pays = PayScheduleText(GamePaySchedule());
   return "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json]\n"
          "       videopoker-strategy return [--pay LIST] [--json] [--threads N]\n"
          "       videopoker-strategy --help | --version\n"
@@ -35,27 +42,21 @@ std::string HelpText() {
          "                 multipliers J,TP,3K,ST,FL,FH,4K,SF,RF (Jacks or better, Two\n"
          "                 pair, Three of a kind, Straight, Flush, Full house, Four of a\n"
          "                 kind, Straight flush, Royal flush), each at most " +
-         largest +
-         ";\n"
-         "                 the game's own table " +
-         game_pays +
+         std::to_string(kLargestMultiplier) + ";\n" + "                 the game's own table " +
+         PayScheduleText(GamePaySchedule()) +
          " when not given\n"
          "  --json         write the answer as JSON instead of a table\n"
-         "  --threads N    return only: play the deals on N threads, 1 to 4096\n"
+         "  --threads N    return only: play the deals on N threads, 1 to " +
+         std::to_string(kMostThreads) + "\n" +
          "                 (default: one per core)\n"
          "  -h, --help     print this help and exit\n"
          "  --version      print the version and exit\n"
          "\n"
-         "Exit status:\n"
-         "  " +
-         std::to_string(kExitDone) +
-         "  the answer was written\n"
-         "  " +
-         std::to_string(kExitCannotWrite) +
-         "  the answer could not be written: a full disk, a closed output\n"
-         "  " +
-         std::to_string(kExitBadInput) +
-         "  the command line makes no sense; one line on stderr says why\n";
+         "Exit status:\n" +
+         ExitEntry(kExitDone, "the answer was written") +
+         ExitEntry(kExitCannotWrite,
+                   "the answer could not be written: a full disk, a closed output") +
+         ExitEntry(kExitBadInput, "the command line makes no sense; one line on stderr says why");
 }
 
 std::string VersionText() {
