@@ -50,6 +50,9 @@ PaySchedule GamePaySchedule() {
 
 PaySchedule ParsePaySchedule(std::string_view text) {
   const auto parts = SplitAtCommas(text);
+  for (const auto part : parts) {
+    if (!part.empty()) ParseMultiplier(text, part);  // a word is named before the count
+  }
   if (parts.size() != 9) {
     RejectPayList(text, std::to_string(parts.size()) + " multipliers instead of nine");
   }

@@ -1,57 +1,20 @@
 // Runs the built videopoker-strategy as a user would.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/strategy/program_run.h"
+
 namespace {
 
-struct ProgramRun {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-ProgramRun RunProgram(const std::vector<std::string>& args) {
-  // Tests may run side by side: each run writes files of its own.
-  static int runs = 0;
-  const std::string stem =
-      testing::TempDir() + "strategy_" + std::to_string(getpid()) + "_" + std::to_string(++runs);
-  const std::string out = stem + ".out";
-  const std::string err = stem + ".err";
-  std::string command = "'" VP_STRATEGY_PROGRAM "'";
-  for (const auto& a : args) command += " '" + a + "'";
-  command += " >'" + out + "' 2>'" + err + "'";
-  const int status = std::system(command.c_str());
-  ProgramRun run;
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadFile(out);
-  run.err = ReadFile(err);
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using vp::test::Lines;
+using vp::test::ProgramRun;
+using vp::test::RunProgram;
 
 struct BadCall {
   std::vector<std::string> args;
@@ -77,6 +40,10 @@ TEST_P(BadInputRun, PrintsOneLineNamingTheFaultAndExitsWith2) {
 const char kCardRule[] = "(a rank A 2 3 4 5 6 7 8 9 T J Q K or 10, then a suit H D C S)";
 const char kPayRule[] =
     "(nine non-negative integers J,TP,3K,ST,FL,FH,4K,SF,RF, e.g. 1,2,3,4,6,9,25,50,250)";
+const char kUsage[] =
+    "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json] | return "
+    "[--pay LIST] [--json] [--threads N] | --help | --version";
+const char kRoyal800Pays[] = "1,2,3,4,6,9,25,50,800";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadInputRun,
@@ -114,10 +81,38 @@ INSTANTIATE_TEST_SUITE_P(
                 "--threads needs a whole number of threads from 1 to 4096, not \"0\"",
                 "zero_threads"},
         BadCall{{"return", "AH"}, "return takes no cards, but got \"AH\"", "return_with_a_card"},
-        BadCall{{"deal"},
-                "unknown command \"deal\"; usage: videopoker-strategy hold CARD CARD CARD CARD "
-                "CARD | return [--pay J,TP,3K,ST,FL,FH,4K,SF,RF] [--json] [--threads N]",
-                "unknown_command"}),
+        BadCall{{"deal"}, std::string("unknown command \"deal\"; ") + kUsage, "unknown_command"},
+        BadCall{{"-x", "return"},
+                std::string("unknown option \"-x\"; ") + kUsage,
+                "unknown_short_option"},
+        BadCall{{"return", "--pay", "x"},
+                std::string("pay list \"x\": \"x\" is not a number ") + kPayRule,
+                "pay_of_one_word"},
+        BadCall{{"return", "--pay", "1,2,x"},
+                std::string("pay list \"1,2,x\": \"x\" is not a number ") + kPayRule,
+                "short_pay_list_with_a_word"},
+        BadCall{{"hold", "AH", "KH", "QH", "JH", "2S", "--pay", kRoyal800Pays,
+                 std::string("--pay=") + kRoyal800Pays},
+                "--pay given twice; give it once",
+                "pay_given_twice"},
+        BadCall{{"return", "--threads", "2", "--threads=3"},
+                "--threads given twice; give it once",
+                "threads_given_twice"},
+        BadCall{{"hold", "AH", "KH", "QH", "JH", "2S", "--threads", "2"},
+                "--threads works only with return, not with hold",
+                "threads_with_hold"},
+        BadCall{{"hold", "AH\n", "KH", "QH", "JH", "2S"},
+                std::string("not a card: \"AH\\n\" ") + kCardRule,
+                "newline_in_a_card"},
+        BadCall{{"hold", "\x01\t\x7f\r", "KH", "QH", "JH", "2S"},
+                std::string("not a card: \"\\x01\\t\\x7f\\r\" ") + kCardRule,
+                "control_characters_in_a_card"},
+        BadCall{{"\x1b[31mdeal"},
+                std::string("unknown command \"\\x1b[31mdeal\"; ") + kUsage,
+                "terminal_escape_in_a_command"},
+        BadCall{{"hold", "A\u2665", "KH", "QH", "JH", "2S"},
+                std::string("not a card: \"A\u2665\" ") + kCardRule,
+                "heart_symbol_kept_as_typed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 const char kRoyal800[] = "--pay=1,2,3,4,6,9,25,50,800";
@@ -197,5 +192,146 @@ TEST(ProgramReturn, WritesJson) {
   EXPECT_NE(run.out.find("\"return\":0.995439,"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("{\"category\":\"RoyalFlush\",\"pays\":800,"), std::string::npos);
 }
+
+struct UnwritableOutput {
+  std::vector<std::string> args;
+  std::string stdout_to;  // a shell redirection of standard output
+  int error;              // the errno the write meets
+  const char* name;
+};
+
+void PrintTo(const UnwritableOutput& run, std::ostream* os) {
+  for (const auto& a : run.args) *os << a << ' ';
+  *os << run.stdout_to;
+}
+
+class UnwritableOutputRun : public testing::TestWithParam<UnwritableOutput> {};
+
+TEST_P(UnwritableOutputRun, SaysSoOnOneLineAndExitsWith1) {
+  const ProgramRun run = RunProgram(GetParam().args, GetParam().stdout_to);
+  EXPECT_EQ(run.exit_code, 1);
+  const auto lines = Lines(run.err);
+  ASSERT_EQ(lines.size(), 1u) << run.err;
+  EXPECT_EQ(lines[0], std::string("videopoker-strategy: cannot write the output: ") +
+                          std::strerror(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, UnwritableOutputRun,
+    testing::Values(
+        UnwritableOutput{
+            {"hold", "AH", "KH", "QH", "JH", "2S"}, ">/dev/full", ENOSPC, "hold_to_a_full_disk"},
+        UnwritableOutput{{"hold", "AH", "KH", "QH", "JH", "2S", "--json"},
+                         ">&-",
+                         EBADF,
+                         "hold_json_to_a_closed_output"},
+        UnwritableOutput{
+            {"return", "--threads", "2"}, ">/dev/full", ENOSPC, "return_to_a_full_disk"},
+        UnwritableOutput{{"--help"}, ">&-", EBADF, "help_to_a_closed_output"},
+        UnwritableOutput{{"--version"}, ">/dev/full", ENOSPC, "version_to_a_full_disk"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The lines of the entry that begins with the given text, up to the next
+// entry or heading: the lines after it that are indented deeper.
+std::string HelpEntry(const std::string& help, const std::string& start) {
+  std::string entry;
+  bool inside = false;
+  for (const auto& line : Lines(help)) {
+    if (inside && line.rfind("    ", 0) != 0) break;
+    if (line.rfind(start, 0) == 0) inside = true;
+    if (inside) entry += line + "\n";
+  }
+  return entry;
+}
+
+TEST(ProgramHelp, GoesToStandardOutputAndExitsWith0) {
+  for (const char* flag : {"--help", "-h"}) {
+    const ProgramRun run = RunProgram({flag});
+    EXPECT_EQ(run.exit_code, 0) << flag;
+    EXPECT_EQ(run.err, "") << flag;
+    EXPECT_EQ(run.out.rfind("usage: videopoker-strategy hold ", 0), 0u) << run.out;
+  }
+}
+
+TEST(ProgramHelp, SaysThePayTableWorksWithHoldAndReturn) {
+  const std::string pay = HelpEntry(RunProgram({"--help"}).out, "  --pay LIST");
+  ASSERT_NE(pay, "");
+  EXPECT_NE(pay.find("hold"), std::string::npos) << pay;
+  EXPECT_NE(pay.find("return"), std::string::npos) << pay;
+  EXPECT_NE(pay.find("1,2,3,4,6,9,25,50,250"), std::string::npos) << pay;
+}
+
+TEST(ProgramHelp, GivesTheExitCodeOfEachEnd) {
+  const std::string help = RunProgram({"--help"}).out;
+  EXPECT_NE(HelpEntry(help, "  0  ").find("written"), std::string::npos) << help;
+  EXPECT_NE(HelpEntry(help, "  1  ").find("could not be written"), std::string::npos) << help;
+  EXPECT_NE(HelpEntry(help, "  2  ").find("command line"), std::string::npos) << help;
+}
+
+TEST(ProgramVersion, PrintsTheProjectVersionOnOneLine) {
+  const ProgramRun run = RunProgram({"--version"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "videopoker-strategy " VP_PROJECT_VERSION "\n");
+}
+
+// Where each field of a table line ends. Fields stand two spaces apart or
+// more; the first, a caption that may hold single spaces, is left out.
+std::vector<std::size_t> FieldEnds(const std::string& line) {
+  std::vector<std::size_t> ends;
+  for (std::size_t at = line.find_first_not_of(' '); at != std::string::npos;
+       at = line.find_first_not_of(' ', ends.back())) {
+    ends.push_back(std::min(line.find("  ", at), line.size()));
+  }
+  if (!ends.empty()) ends.erase(ends.begin());
+  return ends;
+}
+
+struct TableRun {
+  std::vector<std::string> args;
+  const char* name;
+};
+
+void PrintTo(const TableRun& run, std::ostream* os) {
+  for (const auto& a : run.args) *os << a << ' ';
+}
+
+class CategoryTable : public testing::TestWithParam<TableRun> {};
+
+// Every number ends under the end of its heading, so none runs into the
+// next; the Total line of return leaves the pays column empty.
+TEST_P(CategoryTable, KeepsEveryNumberUnderItsHeading) {
+  const ProgramRun run = RunProgram(GetParam().args);
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const auto lines = Lines(run.out);
+  std::size_t heading = 0;
+  while (heading < lines.size() && lines[heading].find("category  ") == std::string::npos) {
+    ++heading;
+  }
+  ASSERT_LT(heading, lines.size()) << run.out;
+  const std::vector<std::size_t> heading_ends = FieldEnds(lines[heading]);
+  ASSERT_GE(heading_ends.size(), 3u) << lines[heading];
+  std::size_t rows = 0;
+  for (std::size_t i = heading + 1; i < lines.size() && !lines[i].empty(); ++i, ++rows) {
+    const bool total = lines[i].rfind("Total", 0) == 0;
+    const std::vector<std::size_t> expected(heading_ends.begin() + (total ? 1 : 0),
+                                            heading_ends.end());
+    EXPECT_EQ(FieldEnds(lines[i]), expected) << lines[heading] << "\n" << lines[i];
+  }
+  EXPECT_GE(rows, 10u) << run.out;
+}
+
+const char kBillionPays[] =
+    "--pay=1000000000,1000000000,1000000000,1000000000,1000000000,1000000000,1000000000,"
+    "1000000000,1000000000";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CategoryTable,
+    testing::Values(TableRun{{"return"}, "return_of_the_game"},
+                    TableRun{{"return", kBillionPays}, "return_of_billions"},
+                    TableRun{{"hold", "AH", "KH", "QH", "JH", "2S"}, "draws_of_the_game"},
+                    TableRun{{"hold", "AH", "KH", "QH", "JH", "TH", kBillionPays},
+                             "draws_of_billions"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/strategy/command_line.h"
 
 #include "strategy/bad_input.h"
+#include "tools/strategy/help_text.h"
 
 namespace vp {
 
@@ -14,9 +15,9 @@ unsigned ParseThreads(const std::string& text) {
     }
     value = value * 10 + static_cast<unsigned>(c - '0');
   }
-  if (text.empty() || value == 0 || value > 4096) {
-    throw BadInput("--threads needs a whole number of threads from 1 to 4096, not \"" + text +
-                   "\"");
+  if (text.empty() || value == 0 || value > kMostThreads) {
+    throw BadInput("--threads needs a whole number of threads from 1 to " +
+                   std::to_string(kMostThreads) + ", not \"" + text + "\"");
   }
   return value;
 }
@@ -32,6 +33,12 @@ std::string OptionValue(const std::vector<std::string>& args, std::size_t& i,
 
 bool IsOption(const std::string& arg, const std::string& name) {
   return arg == name || arg.rfind(name + "=", 0) == 0;
+}
+
+// A second value would silently replace the first, so it is refused.
+void TakeOnce(bool& given, const std::string& name) {
+  if (given) throw BadInput(name + " given twice; give it once");
+  given = true;
 }
 
 void SetCommand(Request& request, const std::vector<std::string>& positional) {
@@ -51,32 +58,37 @@ void SetCommand(Request& request, const std::vector<std::string>& positional) {
 
 }  // namespace
 
-std::string UsageText() {
-  return "usage: videopoker-strategy hold CARD CARD CARD CARD CARD | return"
-         " [--pay J,TP,3K,ST,FL,FH,4K,SF,RF] [--json] [--threads N]";
-}
-
 Request ParseCommandLine(const std::vector<std::string>& args) {
   Request request;
   std::vector<std::string> positional;
+  bool pay_given = false;
+  bool threads_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       request.command = Request::Command::Help;
       return request;
+    } else if (arg == "--version") {
+      request.command = Request::Command::Version;
+      return request;
     } else if (arg == "--json") {
       request.json = true;
     } else if (IsOption(arg, "--pay")) {
+      TakeOnce(pay_given, "--pay");
       request.pay = ParsePaySchedule(OptionValue(args, i, "--pay"));
     } else if (IsOption(arg, "--threads")) {
+      TakeOnce(threads_given, "--threads");
       request.threads = ParseThreads(OptionValue(args, i, "--threads"));
-    } else if (arg.rfind("--", 0) == 0) {
+    } else if (arg.size() > 1 && arg[0] == '-') {
       throw BadInput("unknown option \"" + arg + "\"; " + UsageText());
     } else {
       positional.push_back(arg);
     }
   }
   SetCommand(request, positional);
+  if (threads_given && request.command == Request::Command::Hold) {
+    throw BadInput("--threads works only with return, not with hold");
+  }
   return request;
 }
 

@@ -7,9 +7,12 @@
 
 namespace vp {
 
+// The most threads --threads accepts.
+inline constexpr unsigned kMostThreads = 4096;
+
 // What the program was asked to do.
 struct Request {
-  enum class Command { Hold, Return, Help };
+  enum class Command { Hold, Return, Help, Version };
   Command command = Command::Help;
   std::vector<std::string> cards;  // for Hold, as typed
   PaySchedule pay = GamePaySchedule();
@@ -20,8 +23,5 @@ struct Request {
 // Reads the arguments after the program name; throws BadInput when they do
 // not make a request.
 Request ParseCommandLine(const std::vector<std::string>& args);
-
-// How to call the program.
-std::string UsageText();
 
 }  // namespace vp

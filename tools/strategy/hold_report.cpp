@@ -5,6 +5,7 @@
 
 #include "strategy/category_names.h"
 #include "strategy/exact_decimal.h"
+#include "tools/strategy/text_table.h"
 
 namespace vp {
 
@@ -35,15 +36,13 @@ std::string PlaceText(const HoldValue& h) {
 void WriteDraws(std::ostream& out, const DealtCards& hand, const PaySchedule& pay,
                 const HoldValue& h) {
   out << "\nDraws for the best hold " << HoldPicture(hand, h.hold) << ": " << h.draws << "\n";
-  out << "  " << std::left << std::setw(18) << "category" << std::right << std::setw(10) << "pays"
-      << std::setw(12) << "draws" << std::setw(14) << "probability"
-      << "\n";
+  TextTable table({18, 10, 12, 14});
+  table.AddRow({"category", "pays", "draws", "probability"});
   for (int c = kCategories - 1; c >= 0; --c) {
-    const auto hand_kind = static_cast<PokerHand>(c);
-    out << "  " << std::left << std::setw(18) << CategoryCaption(hand_kind) << std::right
-        << std::setw(10) << pay[c] << std::setw(12) << h.counts[c] << std::setw(14)
-        << DecimalText(h.counts[c], h.draws, 6) << "\n";
+    table.AddRow({std::string(CategoryCaption(static_cast<PokerHand>(c))), std::to_string(pay[c]),
+                  std::to_string(h.counts[c]), DecimalText(h.counts[c], h.draws, 6)});
   }
+  table.Write(out, "  ");
 }
 
 void WriteJsonCards(std::ostream& out, const DealtCards& hand, unsigned hold) {

@@ -2,6 +2,7 @@
 // with perfect play, computed exactly.
 
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,25 +12,27 @@
 #include "strategy/optimal_return.h"
 #include "strategy/parallel_for.h"
 #include "tools/strategy/command_line.h"
+#include "tools/strategy/escaped_text.h"
+#include "tools/strategy/exit_codes.h"
+#include "tools/strategy/help_text.h"
 #include "tools/strategy/hold_report.h"
 #include "tools/strategy/progress_line.h"
 #include "tools/strategy/return_report.h"
+#include "tools/strategy/standard_output.h"
 
 namespace {
 
-constexpr int kBadInput = 2;
-
-void AnswerHold(const vp::Request& request) {
+void AnswerHold(const vp::Request& request, std::ostream& out) {
   const vp::DealtCards hand = vp::ParseHand(request.cards);
   const auto ranked = vp::RankHolds(hand, request.pay);
   if (request.json) {
-    vp::WriteHoldJson(std::cout, hand, request.pay, ranked);
+    vp::WriteHoldJson(out, hand, request.pay, ranked);
   } else {
-    vp::WriteHoldText(std::cout, hand, request.pay, ranked);
+    vp::WriteHoldText(out, hand, request.pay, ranked);
   }
 }
 
-void AnswerReturn(const vp::Request& request) {
+void AnswerReturn(const vp::Request& request, std::ostream& out) {
   vp::ProgressCounter progress;
   progress.SetTotal(vp::OptimalReturnUnits());
   vp::OptimalReturn result;
@@ -39,10 +42,34 @@ void AnswerReturn(const vp::Request& request) {
     result = vp::ComputeOptimalReturn(request.pay, threads, &progress);
   }
   if (request.json) {
-    vp::WriteReturnJson(std::cout, request.pay, result);
+    vp::WriteReturnJson(out, request.pay, result);
   } else {
-    vp::WriteReturnText(std::cout, request.pay, result);
+    vp::WriteReturnText(out, request.pay, result);
   }
+}
+
+std::string Answer(const vp::Request& request) {
+  std::ostringstream out;
+  switch (request.command) {
+    case vp::Request::Command::Help:
+      out << vp::HelpText();
+      break;
+    case vp::Request::Command::Version:
+      out << vp::VersionText();
+      break;
+    case vp::Request::Command::Hold:
+      AnswerHold(request, out);
+      break;
+    case vp::Request::Command::Return:
+      AnswerReturn(request, out);
+      break;
+  }
+  return out.str();
+}
+
+int Fail(const std::string& message, int exit_code) {
+  std::cerr << "videopoker-strategy: " << vp::EscapeControls(message) << std::endl;
+  return exit_code;
 }
 
 }  // namespace
@@ -51,20 +78,11 @@ int main(int argc, char** argv) {
   try {
     const vp::Request request =
         vp::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    switch (request.command) {
-      case vp::Request::Command::Help:
-        std::cout << vp::UsageText() << "\n";
-        break;
-      case vp::Request::Command::Hold:
-        AnswerHold(request);
-        break;
-      case vp::Request::Command::Return:
-        AnswerReturn(request);
-        break;
-    }
+    vp::WriteStandardOutput(Answer(request));
   } catch (const vp::BadInput& fault) {
-    std::cerr << "videopoker-strategy: " << fault.what() << "\n";
-    return kBadInput;
+    return Fail(fault.what(), vp::kExitBadInput);
+  } catch (const vp::CannotWrite& fault) {
+    return Fail(std::string("cannot write the output: ") + fault.what(), vp::kExitCannotWrite);
   }
-  return 0;
+  return vp::kExitDone;
 }

@@ -1,9 +1,10 @@
 #include "tools/strategy/return_report.h"
 
-#include <iomanip>
+#include <string>
 
 #include "strategy/category_names.h"
 #include "strategy/exact_decimal.h"
+#include "tools/strategy/text_table.h"
 
 namespace vp {
 
@@ -23,19 +24,17 @@ void WriteReturnText(std::ostream& out, const PaySchedule& pay, const OptimalRet
   out << "Pay table " << PayScheduleText(pay)
       << " (bets paid back, Jacks or better to Royal flush)\n"
       << r.deals << " deals in " << r.classes << " classes, each played with its best hold\n\n";
-  out << std::left << std::setw(18) << "category" << std::right << std::setw(10) << "pays"
-      << std::setw(18) << "combinations" << std::setw(14) << "probability" << std::setw(12)
-      << "return"
-      << "\n";
+  TextTable table({18, 10, 18, 14, 12});
+  table.AddRow({"category", "pays", "combinations", "probability", "return"});
   for (int c = kCategories - 1; c >= 0; --c) {
-    out << std::left << std::setw(18) << CategoryCaption(static_cast<PokerHand>(c)) << std::right
-        << std::setw(10) << pay[c] << std::setw(18) << r.final_shares[c] << std::setw(14)
-        << Probability(r, c) << std::setw(12) << Contribution(pay, r, c) << "\n";
+    table.AddRow({std::string(CategoryCaption(static_cast<PokerHand>(c))), std::to_string(pay[c]),
+                  std::to_string(r.final_shares[c]), Probability(r, c), Contribution(pay, r, c)});
   }
-  out << std::left << std::setw(18) << "Total" << std::right << std::setw(10) << "" << std::setw(18)
-      << r.total_shares << std::setw(14) << DecimalText(r.total_shares, r.total_shares, 6)
-      << std::setw(12) << DecimalText(r.pay_shares, r.total_shares, 6) << "\n\n";
-  out << "Return with perfect play: " << DecimalText(r.pay_shares, r.total_shares, 6) << " ("
+  table.AddRow({"Total", "", std::to_string(r.total_shares),
+                DecimalText(r.total_shares, r.total_shares, 6),
+                DecimalText(r.pay_shares, r.total_shares, 6)});
+  table.Write(out, "");
+  out << "\nReturn with perfect play: " << DecimalText(r.pay_shares, r.total_shares, 6) << " ("
       << DecimalText(r.pay_shares * 100, r.total_shares, 4) << " %)\n";
 }
 

@@ -1,0 +1,66 @@
+#include "tools/strategy/help_text.h"
+
+#include <string>
+
+#include "strategy/pay_schedule.h"
+#include "tools/strategy/command_line.h"
+#include "tools/strategy/exit_codes.h"
+
+namespace vp {
+
+std::string UsageText() {
+  return "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json]"
+         " | return [--pay LIST] [--json] [--threads N] | --help | --version";
+}
+
+namespace {
+
+std::string ExitEntry(int code, const std::string& meaning) {
+  return "  " + std::to_string(code) + "  " + meaning + "\n";
+}
+
+}  // namespace
+
+std::string HelpText() {
+  return "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json]\n"
+         "       videopoker-strategy return [--pay LIST] [--json] [--threads N]\n"
+         "       videopoker-strategy --help | --version\n"
+         "\n"
+         "Exact strategy for Jacks or better video poker: the expected return of every\n"
+         "hold of a dealt hand, and the return of a pay table with perfect play.\n"
+         "\n"
+         "Commands:\n"
+         "  hold CARD CARD CARD CARD CARD\n"
+         "                 rank the 32 holds of the five cards, best first, and count the\n"
+         "                 draws of the best hold; a card is a rank A 2 3 4 5 6 7 8 9 T\n"
+         "                 J Q K (or 10) and a suit H D C S, in either case: AH 10d ts\n"
+         "  return         play each of the 2598960 deals with its best hold and give\n"
+         "                 the return of the pay table and the chance of each final hand\n"
+         "\n"
+         "Options, anywhere on the line (a value also as --pay=LIST):\n"
+         "  --pay LIST     the pay table, for hold as well as return: nine whole\n"
+         "                 multipliers J,TP,3K,ST,FL,FH,4K,SF,RF (Jacks or better, Two\n"
+         "                 pair, Three of a kind, Straight, Flush, Full house, Four of a\n"
+         "                 kind, Straight flush, Royal flush), each at most " +
+         std::to_string(kLargestMultiplier) + ";\n" + "                 the game's own table " +
+         PayScheduleText(GamePaySchedule()) +
+         " when not given\n"
+         "  --json         write the answer as JSON instead of a table\n"
+         "  --threads N    return only: play the deals on N threads, 1 to " +
+         std::to_string(kMostThreads) + "\n" +
+         "                 (default: one per core)\n"
+         "  -h, --help     print this help and exit\n"
+         "  --version      print the version and exit\n"
+         "\n"
+         "Exit status:\n" +
+         ExitEntry(kExitDone, "the answer was written") +
+         ExitEntry(kExitCannotWrite,
+                   "the answer could not be written: a full disk, a closed output") +
+         ExitEntry(kExitBadInput, "the command line makes no sense; one line on stderr says why");
+}
+
+std::string VersionText() {
+  return "videopoker-strategy " VP_VERSION "\n";
+}
+
+}  // namespace vp
