@@ -37,8 +37,12 @@ const StrokeFont& SmallStrokes() {
   return font;
 }
 
+// The sans-serif face writes the rank letter in a card's corner, where nine
+// columns lie between the card's edge and its pips and frame: the widest
+// letter, the Q with its tail, just fits at seven tenths of its drawn width.
 const StrokeFont& SansSerifStrokes() {
-  static const StrokeFont font = BuildFont(SansSerifFont, SansSerifGlyphText(), SizesOf(1.25, 1.0));
+  static const StrokeFont font =
+      BuildFont(SansSerifFont, SansSerifGlyphText(), SizesOf(1.25, 0.70));
   return font;
 }
 

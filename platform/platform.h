@@ -9,10 +9,17 @@ namespace vp {
 // installs the window backend; tests install a script or a recorder.
 //
 // Key codes are those of the PC keyboard. A key with a character gives its
-// character code: Enter 13, Esc 27, space 32, '0'..'9' 48..57, letters as
-// typed. A key without a character gives two reads, 0 and then its scan code:
+// character code: Backspace 8, Tab 9, Enter 13, Esc 27, space 32, '0'..'9'
+// 48..57, letters as typed, punctuation (` - = [ ] \ ; ' , . /, and with
+// Shift ~ _ + { } | : " < > ?) and the keypad's + - * / as typed. A key
+// without a character gives two reads, 0 and then its scan code:
 //
 //   up 72    left 75    right 77    down 80
+//   Home 71  End 79     Page Up 73  Page Down 81  Insert 82  Delete 83
+//   F1..F10 59..68      F11 133     F12 134
+//
+// A key pressed with Ctrl, Alt or the system key gives nothing. A window
+// backend may keep keys for itself (a key that switches full screen).
 class Platform {
  public:
   virtual ~Platform() = default;

@@ -1,6 +1,8 @@
 #include "platform/sdl/key_translation.h"
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace vp {
 
@@ -24,6 +26,8 @@ constexpr std::uint8_t ScanPageDown = 81;
 constexpr std::uint8_t ScanInsert = 82;
 constexpr std::uint8_t ScanDelete = 83;
 constexpr std::uint8_t ScanF1 = 59;
+constexpr std::uint8_t ScanF11 = 133;
+constexpr std::uint8_t ScanF12 = 134;
 
 std::optional<KeyCodes> PlainKey(SDL_Scancode scancode) {
   switch (scancode) {
@@ -61,6 +65,10 @@ std::optional<KeyCodes> PlainKey(SDL_Scancode scancode) {
       return Extended(ScanInsert);
     case SDL_SCANCODE_DELETE:
       return Extended(ScanDelete);
+    case SDL_SCANCODE_F11:
+      return Extended(ScanF11);
+    case SDL_SCANCODE_F12:
+      return Extended(ScanF12);
     default:
       break;
   }
@@ -124,19 +132,85 @@ std::optional<KeyCodes> KeypadOperator(SDL_Scancode scancode) {
       return Character('*');
     case SDL_SCANCODE_KP_DIVIDE:
       return Character('/');
+    case SDL_SCANCODE_KP_EQUALS:
+      return Character('=');
     default:
       return std::nullopt;
   }
+}
+
+bool Shifted(std::uint16_t modifiers) {
+  return (modifiers & KMOD_SHIFT) != 0;
+}
+
+// Letter number 0..25 in upper case with Shift or Caps Lock, not both.
+KeyCodes LetterCode(int letter, std::uint16_t modifiers) {
+  const bool caps = (modifiers & KMOD_CAPS) != 0;
+  const char first = Shifted(modifiers) != caps ? 'A' : 'a';
+  return Character(static_cast<std::uint8_t>(first + letter));
+}
+
+// A punctuation character, or what Shift makes of it on the PC keyboard.
+KeyCodes PunctuationCode(char c, std::uint16_t modifiers) {
+  constexpr std::string_view plain = "`-=[]\\;',./";
+  constexpr std::string_view shifted = "~_+{}|:\"<>?";
+  const std::size_t at = plain.find(c);
+  if (Shifted(modifiers) && at != std::string_view::npos) {
+    c = shifted[at];
+  }
+  return Character(static_cast<std::uint8_t>(c));
 }
 
 std::optional<KeyCodes> Letter(SDL_Keycode keycode, std::uint16_t modifiers) {
   if (keycode < SDLK_a || keycode > SDLK_z) {
     return std::nullopt;
   }
-  const bool shifted = (modifiers & KMOD_SHIFT) != 0;
-  const bool caps = (modifiers & KMOD_CAPS) != 0;
-  const char first = shifted != caps ? 'A' : 'a';
-  return Character(static_cast<std::uint8_t>(first + (keycode - SDLK_a)));
+  return LetterCode(static_cast<int>(keycode - SDLK_a), modifiers);
+}
+
+// A key the layout names with a printable character that is not a letter.
+std::optional<KeyCodes> Punctuation(SDL_Keycode keycode, std::uint16_t modifiers) {
+  if (keycode <= ' ' || keycode > '~') {
+    return std::nullopt;
+  }
+  return PunctuationCode(static_cast<char>(keycode), modifiers);
+}
+
+struct PlacedCharacter {
+  SDL_Scancode scancode;
+  char c;
+};
+
+// The punctuation keys by their place on the PC keyboard.
+constexpr std::array<PlacedCharacter, 13> PunctuationPlaces = {{
+    {SDL_SCANCODE_GRAVE, '`'},
+    {SDL_SCANCODE_MINUS, '-'},
+    {SDL_SCANCODE_EQUALS, '='},
+    {SDL_SCANCODE_LEFTBRACKET, '['},
+    {SDL_SCANCODE_RIGHTBRACKET, ']'},
+    {SDL_SCANCODE_BACKSLASH, '\\'},
+    {SDL_SCANCODE_NONUSHASH, '\\'},
+    {SDL_SCANCODE_NONUSBACKSLASH, '\\'},
+    {SDL_SCANCODE_SEMICOLON, ';'},
+    {SDL_SCANCODE_APOSTROPHE, '\''},
+    {SDL_SCANCODE_COMMA, ','},
+    {SDL_SCANCODE_PERIOD, '.'},
+    {SDL_SCANCODE_SLASH, '/'},
+}};
+
+// The character of a key's place on the PC keyboard, for a layout that names
+// the key with something the PC codes cannot carry (a Cyrillic letter, an
+// umlaut): every key that writes a character gives one.
+std::optional<KeyCodes> ByPlace(SDL_Scancode scancode, std::uint16_t modifiers) {
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+    return LetterCode(scancode - SDL_SCANCODE_A, modifiers);
+  }
+  for (const PlacedCharacter& place : PunctuationPlaces) {
+    if (place.scancode == scancode) {
+      return PunctuationCode(place.c, modifiers);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -156,6 +230,12 @@ KeyCodes TranslateKey(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t 
     return *codes;
   }
   if (auto codes = Letter(keycode, modifiers)) {
+    return *codes;
+  }
+  if (auto codes = Punctuation(keycode, modifiers)) {
+    return *codes;
+  }
+  if (auto codes = ByPlace(scancode, modifiers)) {
     return *codes;
   }
   return {};

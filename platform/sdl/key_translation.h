@@ -20,10 +20,15 @@ struct KeyCodes {
 //   the digit row by key position, whatever the layout and Shift;
 //   letters as the layout names them, lower case, upper case with Shift or
 //   Caps Lock (not both);
+//   punctuation as the layout names it, with Shift as on the PC keyboard
+//   (',' and '<', '/' and '?' ...);
+//   a key the layout names with a character outside these codes (a Cyrillic
+//   letter, an umlaut) as the key in its place on the PC keyboard;
 //   keypad digits with Num Lock on, and its arrows and editing keys with
-//   Num Lock off;
+//   Num Lock off; keypad + - * / = always;
 //   arrows 0,72 up  0,75 left  0,77 right  0,80 down; Home 71, PgUp 73,
-//   End 79, PgDn 81, Ins 82, Del 83, F1..F10 59..68 (all after a 0).
+//   End 79, PgDn 81, Ins 82, Del 83, F1..F10 59..68, F11 133, F12 134 (all
+//   after a 0).
 // A key pressed with Ctrl, Alt or the system key gives nothing, and so does
 // every key not listed.
 KeyCodes TranslateKey(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t modifiers);

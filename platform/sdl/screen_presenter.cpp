@@ -1,5 +1,7 @@
 #include "platform/sdl/screen_presenter.h"
 
+#include <algorithm>
+
 #include "platform/sdl/x11_window.h"
 
 namespace vp {
@@ -32,6 +34,27 @@ RendererHandle MakeRenderer(SDL_Window* window) {
 bool DrawsIntoWindowPixels(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// The pixel size of the largest display, or nothing when none answers. A
+// display's bounds may be given in points and its mode in pixels: the larger
+// of the two counts.
+PixelSize LargestDisplay() {
+  PixelSize largest;
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < displays; ++i) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(i, &bounds) == 0) {
+      largest.w = std::max(largest.w, bounds.w);
+      largest.h = std::max(largest.h, bounds.h);
+    }
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(i, &mode) == 0) {
+      largest.w = std::max(largest.w, mode.w);
+      largest.h = std::max(largest.h, mode.h);
+    }
+  }
+  return largest;
 }
 
 }  // namespace
@@ -144,7 +167,7 @@ PixelSize ScreenPresenter::ShownSize() const {
 void ScreenPresenter::Present() {
   SDL_Renderer* renderer = renderer_.get();
   const PixelSize shown = ShownSize();
-  const ViewLayout layout = FitView(shown.w, shown.h);
+  const ViewLayout layout = FitView(shown.w, shown.h, LargestDisplay());
   const SDL_Rect view{layout.view.x, layout.view.y, layout.view.w, layout.view.h};
 
   SDL_Texture* source = screen_.get();

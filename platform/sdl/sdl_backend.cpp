@@ -90,6 +90,7 @@ void SdlBackend::Close() {
   }
   full_screen_ = false;
   covers_screen_itself_ = false;
+  placed_in_frame_ = known_frame_ = {};
   if (video_) {
     SDL_Quit();
     video_ = false;
@@ -111,10 +112,46 @@ bool SdlBackend::CoverScreen(bool wanted) {
     SDL_SetWindowSize(window, screen.w, screen.h);
   } else {
     SDL_SetWindowBordered(window, SDL_TRUE);
-    SDL_SetWindowSize(window, kFirstWindowWidth, kFirstWindowHeight);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    PlaceWindowed();
   }
   return true;
+}
+
+// The frame the window manager gives the window now. While it has not framed
+// the window yet (just out of full screen) the frame it gave before is taken.
+FrameBorders SdlBackend::Frame() {
+  FrameBorders frame;
+  if (SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom,
+                               &frame.right) != 0 ||
+      frame == FrameBorders{}) {
+    return known_frame_;
+  }
+  known_frame_ = frame;
+  return frame;
+}
+
+void SdlBackend::PlaceWindowed() {
+  SDL_Window* window = window_.get();
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 &&
+      SDL_GetDisplayBounds(display, &usable) != 0) {
+    return;
+  }
+  placed_in_frame_ = Frame();
+  const ViewRect place = PlaceWindow({usable.x, usable.y, usable.w, usable.h}, placed_in_frame_);
+  SDL_SetWindowSize(window, place.w, place.h);
+  SDL_SetWindowPosition(window, place.x, place.y);
+}
+
+// The window manager frames the window some time after it leaves full screen;
+// once the frame is known, or whenever it changes, the window is placed anew
+// so that it stays on the screen with its frame.
+void SdlBackend::PlaceAgainIfFrameChanged() {
+  if (full_screen_ || !window_ || Frame() == placed_in_frame_) {
+    return;
+  }
+  PlaceWindowed();
 }
 
 bool SdlBackend::SetFullScreen(bool wanted) {
@@ -122,6 +159,9 @@ bool SdlBackend::SetFullScreen(bool wanted) {
       covers_screen_itself_
           ? CoverScreen(wanted)
           : SDL_SetWindowFullscreen(window_.get(), wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+  if (done && !wanted && !covers_screen_itself_) {
+    PlaceWindowed();
+  }
   if (done) {
     full_screen_ = wanted;
     SDL_ShowCursor(full_screen_ ? SDL_DISABLE : SDL_ENABLE);
@@ -150,6 +190,7 @@ void SdlBackend::TakeKey(const SDL_KeyboardEvent& key) {
 }
 
 void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& window) {
+  PlaceAgainIfFrameChanged();
   switch (window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:

@@ -13,6 +13,7 @@
 #include "platform/sdl/screen_presenter.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/speaker.h"
+#include "platform/sdl/window_placement.h"
 
 namespace vp {
 
@@ -20,7 +21,8 @@ namespace vp {
 // the speaker, the clock and the random source.
 //
 // Open starts in full screen; Alt+Enter and F11 switch between full screen and
-// a resizable window. The screen is shown whenever the game waits (for a key
+// a resizable window, placed whole on the desktop with its frame (see
+// PlaceWindow). The screen is shown whenever the game waits (for a key
 // or a pause) and as a tone starts. Closing the window or Ctrl+C in the terminal makes every wait
 // from then on throw QuitRequested.
 class SdlBackend : public Platform, public GraphicsDriver {
@@ -60,6 +62,9 @@ class SdlBackend : public Platform, public GraphicsDriver {
   void WaitForEvent(int timeout_ms);
   void ThrowIfQuit() const;
   bool CoverScreen(bool wanted);
+  FrameBorders Frame();
+  void PlaceWindowed();
+  void PlaceAgainIfFrameChanged();
   bool SetFullScreen(bool wanted);
   void ToggleFullScreen();
 
@@ -69,6 +74,8 @@ class SdlBackend : public Platform, public GraphicsDriver {
   ScreenPresenter presenter_;
   Speaker speaker_;
   bool full_screen_ = false;
+  FrameBorders placed_in_frame_;
+  FrameBorders known_frame_;
   bool covers_screen_itself_ = false;
   bool quit_ = false;
   std::deque<std::uint8_t> keys_;

@@ -31,14 +31,20 @@ ViewRect Largest4By3(int window_w, int window_h) {
 
 }  // namespace
 
-ViewLayout FitView(int window_w, int window_h) {
+ViewLayout FitView(int window_w, int window_h, PixelSize largest_screen) {
   ViewLayout layout;
   if (window_w <= 0 || window_h <= 0) {
     return layout;
   }
   layout.view = Largest4By3(window_w, window_h);
-  layout.scale_x = std::max(1, CeilDiv(layout.view.w, ScreenWidth));
-  layout.scale_y = std::max(1, CeilDiv(layout.view.h, ScreenHeight));
+  if (largest_screen.w <= 0 || largest_screen.h <= 0) {
+    largest_screen = kLargestKnownScreen;
+  }
+  const ViewRect screen_view = Largest4By3(largest_screen.w, largest_screen.h);
+  const int w = std::min(layout.view.w, screen_view.w);
+  const int h = std::min(layout.view.h, screen_view.h);
+  layout.scale_x = std::max(1, CeilDiv(w, ScreenWidth));
+  layout.scale_y = std::max(1, CeilDiv(h, ScreenHeight));
   return layout;
 }
 

@@ -31,9 +31,17 @@ struct ViewLayout {
   bool operator==(const ViewLayout&) const = default;
 };
 
+// The largest screen a window can be shown on whole, when the displays
+// cannot be asked: an 8K screen.
+inline constexpr PixelSize kLargestKnownScreen{7680, 4320};
+
 // window_w and window_h are the drawable size in pixels; an empty or negative
-// size gives an empty view with both scales 1.
-ViewLayout FitView(int window_w, int window_h);
+// size gives an empty view with both scales 1. The factors are never larger
+// than a window covering the largest screen would need (largest_screen, the
+// pixel size of the largest display; kLargestKnownScreen when it is empty),
+// so that a window grown far beyond every screen costs no more memory than
+// one covering it: beyond that the smoothed last step does the rest.
+ViewLayout FitView(int window_w, int window_h, PixelSize largest_screen = {});
 
 // The part of the renderer's output, from its top left corner, that the
 // window really shows. The video layer may believe a full-screen window

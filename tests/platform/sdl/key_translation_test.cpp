@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 #include "tests/support/case_names.h"
 
@@ -90,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Delete", SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_NONE, Ext(83)},
         KeyCase{"F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, Ext(59)},
         KeyCase{"F10", SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, Ext(68)},
-        KeyCase{"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, None()},
+        KeyCase{"F5", SDL_SCANCODE_F5, SDLK_F5, KMOD_NONE, Ext(63)},
+        // F11 switches full screen before the game could see it.
+        KeyCase{"F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, Ext(133)},
+        KeyCase{"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, Ext(134)},
+        KeyCase{"Page Up", SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, KMOD_NONE, Ext(73)},
+        KeyCase{"End", SDL_SCANCODE_END, SDLK_END, KMOD_NONE, Ext(79)},
+        KeyCase{"Insert", SDL_SCANCODE_INSERT, SDLK_INSERT, KMOD_NONE, Ext(82)},
         KeyCase{"letter a", SDL_SCANCODE_A, SDLK_a, KMOD_NONE, Char('a')},
         KeyCase{"letter z", SDL_SCANCODE_Z, SDLK_z, KMOD_NONE, Char('z')},
         // The letter follows the layout, not the key's place.
@@ -107,8 +114,66 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"space with the system key", SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_LGUI, None()},
         KeyCase{"Shift alone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, None()},
         KeyCase{"Num Lock itself", SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR, kNum, None()},
-        KeyCase{"comma", SDL_SCANCODE_COMMA, SDLK_COMMA, KMOD_NONE, None()}),
+        KeyCase{"backquote", SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, KMOD_NONE, Char('`')},
+        KeyCase{"minus", SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_NONE, Char('-')},
+        KeyCase{"equals", SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_NONE, Char('=')},
+        KeyCase{"left bracket", SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, KMOD_NONE, Char('[')},
+        KeyCase{"right bracket", SDL_SCANCODE_RIGHTBRACKET, SDLK_RIGHTBRACKET, KMOD_NONE,
+                Char(']')},
+        KeyCase{"backslash", SDL_SCANCODE_BACKSLASH, SDLK_BACKSLASH, KMOD_NONE, Char('\\')},
+        KeyCase{"semicolon", SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, KMOD_NONE, Char(';')},
+        KeyCase{"apostrophe", SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, KMOD_NONE, Char('\'')},
+        KeyCase{"comma", SDL_SCANCODE_COMMA, SDLK_COMMA, KMOD_NONE, Char(',')},
+        KeyCase{"full stop", SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_NONE, Char('.')},
+        KeyCase{"slash", SDL_SCANCODE_SLASH, SDLK_SLASH, KMOD_NONE, Char('/')},
+        KeyCase{"full stop with Shift", SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_LSHIFT, Char('>')},
+        KeyCase{"slash with Shift", SDL_SCANCODE_SLASH, SDLK_SLASH, KMOD_RSHIFT, Char('?')},
+        KeyCase{"backquote with Shift", SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, KMOD_LSHIFT, Char('~')},
+        KeyCase{"apostrophe with Shift", SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, KMOD_LSHIFT,
+                Char('"')},
+        KeyCase{"full stop with Caps Lock", SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_CAPS, Char('.')},
+        KeyCase{"keypad minus", SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, KMOD_NONE, Char('-')},
+        KeyCase{"keypad times", SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, kNum, Char('*')},
+        KeyCase{"keypad divide", SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, KMOD_NONE, Char('/')},
+        KeyCase{"keypad equals", SDL_SCANCODE_KP_EQUALS, SDLK_KP_EQUALS, KMOD_NONE, Char('=')},
+        // Layouts that name a key otherwise than the PC keyboard does.
+        KeyCase{"comma where m is on other layouts", SDL_SCANCODE_M, SDLK_COMMA, KMOD_NONE,
+                Char(',')},
+        KeyCase{"less-than key of a European keyboard", SDL_SCANCODE_NONUSBACKSLASH, SDLK_LESS,
+                KMOD_NONE, Char('<')},
+        KeyCase{"umlaut where semicolon is on the PC", SDL_SCANCODE_SEMICOLON, 0xF6, KMOD_NONE,
+                Char(';')},
+        KeyCase{"umlaut with Shift", SDL_SCANCODE_SEMICOLON, 0xF6, KMOD_LSHIFT, Char(':')},
+        KeyCase{"Cyrillic letter where f is on the PC", SDL_SCANCODE_F, 0x430, KMOD_NONE,
+                Char('f')},
+        KeyCase{"Cyrillic letter with Shift", SDL_SCANCODE_F, 0x430, KMOD_LSHIFT, Char('F')},
+        KeyCase{"full stop with Ctrl", SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_LCTRL, None()},
+        KeyCase{"bracket with Alt", SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, KMOD_LALT, None()},
+        KeyCase{"slash with the system key", SDL_SCANCODE_SLASH, SDLK_SLASH, KMOD_RGUI, None()},
+        KeyCase{"keypad plus with Ctrl", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_RCTRL, None()},
+        KeyCase{"umlaut with Alt", SDL_SCANCODE_SEMICOLON, 0xF6, KMOD_LALT, None()},
+        KeyCase{"Caps Lock itself", SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, KMOD_CAPS, None()}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return test::CaseName(info.param.name); });
+
+// Whatever the layout names them, the keys of the character block, the
+// keypad with Num Lock and the function keys all give a code.
+TEST(TranslateKey, EveryCharacterAndFunctionKeyGivesACode) {
+  const std::pair<SDL_Scancode, SDL_Scancode> ranges[] = {
+      {SDL_SCANCODE_A, SDL_SCANCODE_SLASH},
+      {SDL_SCANCODE_F1, SDL_SCANCODE_F12},
+      {SDL_SCANCODE_KP_DIVIDE, SDL_SCANCODE_KP_PERIOD},
+      {SDL_SCANCODE_NONUSBACKSLASH, SDL_SCANCODE_NONUSBACKSLASH}};
+  for (const auto& [first, last] : ranges) {
+    for (int scancode = first; scancode <= last; ++scancode) {
+      for (std::uint16_t modifiers : {KMOD_NONE, KMOD_LSHIFT}) {
+        const KeyCodes got = TranslateKey(static_cast<SDL_Scancode>(scancode), SDLK_UNKNOWN,
+                                          static_cast<std::uint16_t>(modifiers | kNum));
+        EXPECT_GE(got.count, 1) << SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode))
+                                << (modifiers != 0 ? " with Shift" : "");
+      }
+    }
+  }
+}
 
 struct ToggleCase {
   const char* name;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -91,7 +92,73 @@ TEST(FitView, ViewIsTheLargestCentredFourByThreeRectangleAndFactorsReachIt) {
 TEST(FitView, HugeWindowsDoNotOverflow) {
   const ViewLayout layout = FitView(2000000000, 1500000000);
   EXPECT_EQ(layout.view, (ViewRect{0, 0, 2000000000, 1500000000}));
-  EXPECT_EQ(layout.scale_x, 3125000);
+  // No display known: no more than an 8K screen needs.
+  EXPECT_EQ(layout.scale_x, 9);
+  EXPECT_EQ(layout.scale_y, 13);
+}
+
+std::int64_t IntermediateBytes(const ViewLayout& layout) {
+  return std::int64_t{ScreenWidth} * layout.scale_x * ScreenHeight * layout.scale_y * 4;
+}
+
+struct HugeCase {
+  int window_w;
+  int window_h;
+  PixelSize screen;
+  ViewLayout expected;
+};
+
+void PrintTo(const HugeCase& c, std::ostream* out) {
+  *out << "window " << c.window_w << " x " << c.window_h << " on a screen of " << c.screen.w
+       << " x " << c.screen.h;
+}
+
+class HugeWindowTable : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugeWindowTable, BlowsUpNoFurtherThanTheScreenNeeds) {
+  const HugeCase& c = GetParam();
+  const ViewLayout layout = FitView(c.window_w, c.window_h, c.screen);
+  EXPECT_EQ(layout, c.expected);
+  const PixelSize screen = c.screen.w > 0 ? c.screen : kLargestKnownScreen;
+  EXPECT_LE(IntermediateBytes(layout), IntermediateBytes(FitView(screen.w, screen.h, screen)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, HugeWindowTable,
+                         ::testing::Values(
+                             // As big as X lets a window be, on the laptop screen the fault was
+                             // seen on: 1280 x 1050 pixels (5 MB), not 33280 x 24850 (3.3 GB).
+                             HugeCase{32767, 32767, {1366, 768}, {{0, 4096, 32767, 24575}, 2, 3}},
+                             HugeCase{32767, 32767, {1920, 1080}, {{0, 4096, 32767, 24575}, 3, 4}},
+                             HugeCase{65535, 65535, {3840, 2160}, {{0, 8192, 65535, 49151}, 5, 7}},
+                             // Wider than every screen but not taller.
+                             HugeCase{32767, 700, {1366, 768}, {{15917, 0, 933, 700}, 2, 2}},
+                             // The displays could not be asked.
+                             HugeCase{65535, 65535, {}, {{0, 8192, 65535, 49151}, 9, 13}}),
+                         [](const ::testing::TestParamInfo<HugeCase>& info) {
+                           const HugeCase& c = info.param;
+                           const std::string screen =
+                               c.screen.w > 0
+                                   ? std::to_string(c.screen.w) + "x" + std::to_string(c.screen.h)
+                                   : "unknown";
+                           return "window_" + std::to_string(c.window_w) + "x" +
+                                  std::to_string(c.window_h) + "_screen_" + screen;
+                         });
+
+// Up to the size of the screen the factors are the smallest whole ones whose
+// blown-up screen covers the view, so every pixel row and column is equally
+// tall and wide: the picture stays sharp on every real screen.
+TEST(FitView, KeepsTheFullFactorsUpToTheScreensSize) {
+  const PixelSize screens[] = {{1024, 768}, {1366, 768}, {1920, 1080}, {2560, 1600}, {3840, 2160}};
+  for (const PixelSize screen : screens) {
+    for (int w = 1; w <= screen.w; w += 41) {
+      for (int h = 1; h <= screen.h; h += 37) {
+        SCOPED_TRACE(::testing::Message()
+                     << "window " << w << " x " << h << " on " << screen.w << " x " << screen.h);
+        ASSERT_EQ(FitView(w, h, screen), FitView(w, h, kLargestKnownScreen));
+      }
+    }
+    ASSERT_EQ(FitView(screen.w, screen.h, screen), FitView(screen.w, screen.h));
+  }
 }
 
 struct ShownCase {
