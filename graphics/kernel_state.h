@@ -50,14 +50,15 @@ void ReportResult(std::int16_t code);
 bool Started();
 
 // Every pixel write of the kernel goes through here: points off the screen
-// are dropped.
-inline bool OnScreen(long x, long y) {
+// are dropped. The points come as 64-bit numbers, as the segments compute
+// them, so none is cut where long has 32 bits.
+inline bool OnScreen(long long x, long long y) {
   return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
 }
 inline std::uint8_t& PixelAt(int x, int y) {
   return Kernel().screen[y * ScreenWidth + x];
 }
-inline void PlotClipped(long x, long y, std::uint8_t colour) {
+inline void PlotClipped(long long x, long long y, std::uint8_t colour) {
   if (OnScreen(x, y)) PixelAt(static_cast<int>(x), static_cast<int>(y)) = colour;
 }
 

@@ -20,7 +20,7 @@ using K = Event::Kind;
 // Card values: hearts 0..12, diamonds 13..25, clubs 26..38, spades 39..51;
 // within a suit Ace 0, Two 1 .. Ten 9, Jack 10, Queen 11, King 12.
 constexpr int H = 0, D = 13, C = 26, S = 39;
-constexpr int A = 0, T = 9, J = 10, Q = 11, K_ = 12;
+constexpr int T = 9, J = 10, Q = 11, K_ = 12;
 
 constexpr std::uint8_t Esc = 27, Enter = 13, Space = 32;
 constexpr std::uint8_t Ext = 0, LeftScan = 75, RightScan = 77, UpScan = 72;
