@@ -19,12 +19,14 @@
       this.codes = [];
       this.waiter = null;
       this.listening = false;
+      this.read = 0;  // codes the game took, for tests
     }
 
     // Starts a game's keys: nothing typed before counts.
     listen() {
       this.codes = [];
       this.waiter = null;
+      this.read = 0;
       this.listening = true;
     }
 
@@ -39,7 +41,11 @@
     }
 
     take() {
-      return this.codes.length > 0 ? this.codes.shift() : -1;
+      if (this.codes.length === 0) {
+        return -1;
+      }
+      this.read += 1;
+      return this.codes.shift();
     }
 
     wait() {
@@ -53,6 +59,7 @@
       if (this.waiter !== null && this.codes.length > 0) {
         const resolve = this.waiter;
         this.waiter = null;
+        this.read += 1;
         resolve(this.codes.shift());
       }
     }

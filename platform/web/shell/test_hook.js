@@ -7,6 +7,7 @@
 //   screenIndices()         the kernel's 640 x 350 colour indices, row by row
 //   palette()               what the 16 palette entries show, as 0xRRGGBB
 //   view()                  where the table lies on the canvas, in its pixels
+//   keysRead()              codes the game has read in this game
 //   waitingForKey(), running(), presented(), games(), consoleText()
 (function (vp) {
   'use strict';
@@ -33,6 +34,7 @@
       },
       view: () => Object.assign({}, runner.screen.layout.view),
       waitingForKey: () => runner.running && runner.keyboard.waiting(),
+      keysRead: () => runner.keyboard.read,
       running: () => runner.running,
       presented: () => runner.screen.presented,
       games: () => runner.games,
