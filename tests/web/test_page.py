@@ -7,6 +7,7 @@ keys the page takes, the end and a new game, and the start failures.
 """
 
 import sys
+import time
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -265,6 +266,58 @@ class ScriptedHandTest(PageTest):
                 self.assertSameBox(self.stake_box(after), expected)
                 self.browser.press("x")
                 self.assertSameBox(self.stake_box(), expected)
+
+
+class TypedAheadTest(PageTest):
+    def play(self, typed_ahead):
+        self.load()
+        self.new_game(deck_script.numbers_for_hands([(LOSING_DEAL, {1})]))
+        self.browser.forget_clicks()
+        keys = [("5", 1), (Keys.RIGHT, 2), (Keys.SPACE, 1), (Keys.ENTER, 1)]
+        if typed_ahead:
+            # All typed while the first card is still being turned up.
+            for key, _ in keys:
+                self.browser.type_without_waiting(key)
+            self.browser.wait_for_key_wait(sum(codes for _, codes in keys))
+        else:
+            for key, codes in keys:
+                self.browser.press(key, codes)
+        return self.browser.indices(), len(self.browser.clicks())
+
+    def test_keys_typed_during_pauses_are_kept_in_order(self):
+        slowly, slow_clicks = self.play(typed_ahead=False)
+        ahead, clicks = self.play(typed_ahead=True)
+        self.assertEqual((slow_clicks, clicks), (13, 13))
+        self.assertSameBox(ahead, slowly, "screen after the draw")
+
+
+class IdleTest(PageTest):
+    COUNT_WORK = """
+    window.vpWork = { timeouts: 0, intervals: 0, frames: 0 };
+    for (const [name, counter] of [['setTimeout', 'timeouts'], ['setInterval', 'intervals'],
+                                   ['requestAnimationFrame', 'frames']]) {
+      const real = window[name];
+      window[name] = function (...args) { vpWork[counter] += 1; return real.apply(this, args); };
+    }
+    """
+
+    def test_a_waiting_page_schedules_no_work(self):
+        identifier = self.browser.add_init_script(self.COUNT_WORK)
+        try:
+            self.load()
+            self.new_game(deck_script.numbers_for_hands([(LOSING_DEAL, set())]))
+            for key in ("5", Keys.ENTER, "x"):
+                self.browser.press(key)
+            time.sleep(1.5)  # the audio goes to sleep a second after the last click
+            self.browser.js("vpWork.timeouts = vpWork.intervals = vpWork.frames = 0;")
+            presented = self.browser.js("return vpTest.presented();")
+            time.sleep(2)
+            self.assertEqual(self.browser.js("return vpWork;"),
+                             {"timeouts": 0, "intervals": 0, "frames": 0})
+            self.assertEqual(self.browser.js("return vpTest.presented();"), presented)
+            self.assertTrue(self.browser.js("return vpTest.waitingForKey();"))
+        finally:
+            self.browser.remove_init_script(identifier)
 
 
 class KeysTest(PageTest):
