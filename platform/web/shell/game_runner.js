@@ -67,7 +67,7 @@
     }
 
     showOver(over) {
-      this.status.textContent = over ? 'Game over. Enter or N: a new game with $10.00.' : '';
+      this.status.textContent = over ? 'Game over \u00b7 Enter or N: a new game with $10.00' : '';
       this.newGameButton.hidden = !over;
     }
 
