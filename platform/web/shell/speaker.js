@@ -32,19 +32,23 @@
       this.sleepTimer = null;
     }
 
+    // The first key or click: the context is made and started. It sleeps
+    // again soon unless a click follows.
     unlock() {
-      if (this.context === null && this.AudioContextClass) {
-        try {
-          this.context = new this.AudioContextClass();
-          this.output = this.context.createGain();
-          this.output.gain.value = LOUDNESS;
-          this.output.connect(this.context.destination);
-        } catch (error) {
-          this.context = null;
-          return;
-        }
+      if (this.context !== null || !this.AudioContextClass) {
+        return;
+      }
+      try {
+        this.context = new this.AudioContextClass();
+        this.output = this.context.createGain();
+        this.output.gain.value = LOUDNESS;
+        this.output.connect(this.context.destination);
+      } catch (error) {
+        this.context = null;
+        return;
       }
       this.wake();
+      this.sleepAfter(0);
     }
 
     wake() {

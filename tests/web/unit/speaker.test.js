@@ -138,3 +138,25 @@ test('a click while a click sounds stops the first', () => {
   assert.ok(Math.abs(second.stoppedAt - second.startedAt - 0.020) < 1e-9);
   assert.ok(second.startedAt >= first.stoppedAt);
 });
+
+test('a first key with no click after it leaves the context asleep', () => {
+  const { speaker, timers, context } = setUp();
+  speaker.unlock();
+  speaker.unlock();
+  const live = timers.filter((t) => t.f !== null);
+  assert.strictEqual(live.length, 1);
+  live[0].f();
+  assert.strictEqual(context().state, 'suspended');
+  assert.deepStrictEqual(context().calls, ['suspend']);
+});
+
+test('later keys do not wake a sleeping context; a click does', () => {
+  const { speaker, click, timers, context } = setUp();
+  speaker.unlock();
+  timers.filter((t) => t.f !== null)[0].f();
+  speaker.unlock();
+  assert.strictEqual(context().state, 'suspended');
+  click(4000, 10);
+  assert.strictEqual(context().state, 'running');
+  assert.strictEqual(context().oscillators.length, 1);
+});
