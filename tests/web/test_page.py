@@ -439,6 +439,8 @@ class StartFailureTest(PageTest):
                     self.browser.wait_for("vpTest.consoleText().length > 0")
                     self.assertEqual(self.browser.js("return vpTest.consoleText();"), line + "\n")
                     self.assertTrue(self.browser.driver.find_element("id", "console").is_displayed())
+                    self.assertFalse(self.browser.js("return vpTest.running();"))
+                    self.assertFalse(self.browser.driver.find_element("id", "new-game").is_displayed())
                 finally:
                     self.browser.remove_init_script(identifier)
 

@@ -1,7 +1,8 @@
 // Runs the game: each game is a new instance of the module, handed the
 // page's methods as Module.vpPage, so a new game starts from nothing with a
 // fresh $10.00 and the old one is freed whole. When the program ends the
-// page says so and offers a new game (Enter, N or the button).
+// page says so and offers a new game (Enter, N or the button); one that
+// could not start shows why instead.
 (function (vp) {
   'use strict';
 
@@ -43,27 +44,30 @@
       const game = this.games;
       this.createModule({
         vpPage: this.pageMethods(),
-        print: (line) => this.consoleText.print(line),
+        print: (line) => this.failed(line),
         printErr: (line) => console.warn(line),
-        onExit: () => this.end(),
       }).then((module) => {
         if (game === this.games) {
           this.module = module;
         }
-      }, (error) => {
-        this.consoleText.print('Graphics error : ' + error);
-        this.end();
-      });
+      }, (error) => this.failed('Graphics error : ' + error));
     }
 
-    end() {
+    // The program writes on its console only when it cannot start, and then
+    // it ends: the line is shown in the table's place, with no new game.
+    failed(line) {
+      this.consoleText.print(line);
+      this.end(false);
+    }
+
+    end(offerNewGame = true) {
       if (!this.running) {
         return;
       }
       this.running = false;
       this.keyboard.stop();
       this.speaker.toneOff();
-      this.showOver(true);
+      this.showOver(offerNewGame);
     }
 
     showOver(over) {
@@ -73,7 +77,7 @@
 
     // A key pressed while no game runs; true when it was taken.
     idleKey(event) {
-      if (event.ctrlKey || event.altKey || event.metaKey) {
+      if (this.newGameButton.hidden || event.ctrlKey || event.altKey || event.metaKey) {
         return false;
       }
       if (event.key === 'Enter' || event.key === 'n' || event.key === 'N') {
