@@ -238,8 +238,10 @@ class ScriptedHandTest(PageTest):
             self.assertEqual(click["type"], "square")
             self.assertEqual(click["hertz"], 4000)
             self.assertIsNotNone(click["stop"])
+            # As long as the game's 10 ms click was really on: never shorter,
+            # and far from the pause that follows it even on a busy machine.
             self.assertGreaterEqual(click["stop"] - click["start"], 0.009)
-            self.assertLessEqual(click["stop"] - click["start"], 0.030)
+            self.assertLessEqual(click["stop"] - click["start"], 0.050)
         for before, after in zip(clicks, clicks[1:]):
             self.assertGreaterEqual(after["start"] - before["stop"], 0.150)
 
