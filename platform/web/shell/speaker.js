@@ -1,0 +1,103 @@
+// The speaker through Web Audio: each tone becomes a square wave scheduled on
+// the audio clock once it stops, exactly as long as it was on. While earlier
+// sound is still to come, the silence that really passed since the last tone
+// stopped is kept before the next one, so two clicks never run together.
+// Browsers start sound only after the player touched the page: the context
+// is made (or resumed) on the first key or click. Without Web Audio, or
+// before that first input, the game plays silently. The context is put to
+// sleep a little after the last click, so a waiting tab does no audio work.
+(function (vp) {
+  'use strict';
+
+  const LOUDNESS = 0.25;      // a square wave at full scale is harsh
+  const LEAD_SECONDS = 0.015;  // a tone scheduled this far ahead is played whole
+  const SLEEP_AFTER_MS = 1000;
+
+  vp.Speaker = class Speaker {
+    constructor(AudioContextClass, now) {
+      this.AudioContextClass = AudioContextClass;
+      this.now = now;  // milliseconds
+      this.context = null;
+      this.output = null;
+      this.toneHertz = 0;
+      this.toneStartedAt = null;
+      this.lastStopAt = null;  // when the last tone stopped, in milliseconds
+      this.lastEnd = 0;        // where the last tone ends on the audio clock
+      this.sleepTimer = null;
+    }
+
+    unlock() {
+      if (this.context === null && this.AudioContextClass) {
+        try {
+          this.context = new this.AudioContextClass();
+          this.output = this.context.createGain();
+          this.output.gain.value = LOUDNESS;
+          this.output.connect(this.context.destination);
+        } catch (error) {
+          this.context = null;
+          return;
+        }
+      }
+      this.wake();
+    }
+
+    wake() {
+      if (this.context !== null && this.context.state === 'suspended') {
+        this.context.resume().catch(() => {});
+      }
+    }
+
+    toneOn(hertz) {
+      if (this.toneStartedAt !== null) {
+        this.toneOff();
+      }
+      this.toneHertz = hertz;
+      this.toneStartedAt = this.now();
+      this.wake();
+    }
+
+    toneOff() {
+      if (this.toneStartedAt === null) {
+        return;
+      }
+      const startedAt = this.toneStartedAt;
+      const stoppedAt = this.now();
+      this.toneStartedAt = null;
+      if (this.context !== null) {
+        this.schedule(startedAt, stoppedAt);
+      }
+      this.lastStopAt = stoppedAt;
+    }
+
+    schedule(startedAt, stoppedAt) {
+      const context = this.context;
+      const silence = this.lastStopAt === null ? 0 : (startedAt - this.lastStopAt) / 1000;
+      const soonest = context.currentTime + LEAD_SECONDS;
+      const start = this.lastEnd > context.currentTime ?
+        Math.max(soonest, this.lastEnd + silence) : soonest;
+      const end = start + (stoppedAt - startedAt) / 1000;
+      const oscillator = context.createOscillator();
+      oscillator.type = 'square';
+      oscillator.frequency.value = this.toneHertz;
+      oscillator.connect(this.output);
+      oscillator.onended = () => oscillator.disconnect();
+      oscillator.start(start);
+      oscillator.stop(end);
+      this.lastEnd = end;
+      this.sleepAfter(end - context.currentTime);
+    }
+
+    sleepAfter(seconds) {
+      if (this.sleepTimer !== null) {
+        clearTimeout(this.sleepTimer);
+      }
+      this.sleepTimer = setTimeout(() => {
+        this.sleepTimer = null;
+        if (this.context !== null && this.toneStartedAt === null &&
+            this.context.state === 'running') {
+          this.context.suspend().catch(() => {});
+        }
+      }, seconds * 1000 + SLEEP_AFTER_MS);
+    }
+  };
+})(globalThis.VideoPoker = globalThis.VideoPoker || {});

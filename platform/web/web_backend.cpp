@@ -1,0 +1,73 @@
+#include "platform/web/web_backend.h"
+
+#include "platform/web/page_bridge.h"
+
+namespace vp {
+
+std::int16_t WebBackend::Open() {
+  failure_.clear();
+  if (!page::OpenCanvas()) {
+    failure_ = "this browser cannot draw on a canvas";
+    return grDriverFailed;
+  }
+  open_ = true;
+  frame_.Forget();
+  return grOk;
+}
+
+// The last picture stays on the page, with the page's word that the game is over.
+void WebBackend::Close() {
+  if (open_) {
+    ShowScreenIfChanged();
+  }
+  open_ = false;
+}
+
+void WebBackend::ShowScreenIfChanged() {
+  if (open_ && frame_.Update()) {
+    page::ShowFrame(frame_.Rgba());
+  }
+}
+
+std::uint8_t WebBackend::ReadKey() {
+  const int typed = page::TakeKey();
+  if (typed >= 0) {
+    return static_cast<std::uint8_t>(typed);
+  }
+  ShowScreenIfChanged();
+  return page::WaitForKey();
+}
+
+void WebBackend::Delay(std::uint16_t milliseconds) {
+  // While a tone is on, Sound has shown the screen already.
+  if (!sounding_) {
+    ShowScreenIfChanged();
+  }
+  page::Sleep(milliseconds);
+}
+
+void WebBackend::Sound(std::uint16_t hertz) {
+  // What the sound goes with (a card just turned) is seen as it starts.
+  ShowScreenIfChanged();
+  page::ToneOn(hertz);
+  sounding_ = true;
+}
+
+void WebBackend::NoSound() {
+  page::ToneOff();
+  sounding_ = false;
+}
+
+std::uint16_t WebBackend::Random(std::uint16_t n) {
+  const int scripted = page::ScriptedRandom();
+  if (scripted >= 0 && n > 0) {
+    return static_cast<std::uint16_t>(scripted % n);
+  }
+  return random_.Below(n);
+}
+
+void WebBackend::Randomize() {
+  random_.Seed(page::CryptoSeed());
+}
+
+}  // namespace vp
