@@ -10,7 +10,11 @@
 namespace {
 
 // clang-format off
-EM_JS(void, vp_tell_coach_panel, (), {
+EM_JS(void, vp_tell_coach_panel_game_started, (), {
+  const coach = globalThis.VideoPoker && globalThis.VideoPoker.coach;
+  if (coach) coach.gameStarted();
+});
+EM_JS(void, vp_tell_coach_panel_hand_played, (), {
   const coach = globalThis.VideoPoker && globalThis.VideoPoker.coach;
   if (coach) coach.handPlayed();
 });
@@ -33,6 +37,10 @@ bool Distinct(const vp::DealtCards& cards) {
 
 namespace vp {
 
+CoachBridge::CoachBridge() {
+  vp_tell_coach_panel_game_started();
+}
+
 CoachBridge& TheCoachBridge() {
   static CoachBridge bridge;
   return bridge;
@@ -48,7 +56,7 @@ HandRecord RecordOf(const PlayedHand& hand) {
 
 void CoachBridge::HandPlayed(const PlayedHand& hand) {
   session_.Record(RecordOf(hand));
-  vp_tell_coach_panel();
+  vp_tell_coach_panel_hand_played();
 }
 
 }  // namespace vp

@@ -11,6 +11,8 @@ namespace vp {
 // exports in coach_bridge.cpp, and only while it is shown.
 class CoachBridge : public TableObserver {
  public:
+  // A new game's coach: the panel, if shown, readies itself meanwhile.
+  CoachBridge();
   void HandPlayed(const PlayedHand& hand) override;
   CoachSession& Session() { return session_; }
 

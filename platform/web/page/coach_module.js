@@ -20,6 +20,11 @@
       this.module = module;
     }
 
+    // The JSON text the module handed back at a pointer, read.
+    read(at) {
+      return JSON.parse(textAt(this.module, at));
+    }
+
     // Prices every hand recorded and not yet priced; returns how many.
     price() {
       return this.module._vp_coach_price();
@@ -27,17 +32,17 @@
 
     // The latest hand priced, or null.
     latest() {
-      return JSON.parse(textAt(this.module, this.module._vp_coach_latest_json()));
+      return this.read(this.module._vp_coach_latest_json());
     }
 
     // { recorded, tally } of the hands priced.
     tally() {
-      return JSON.parse(textAt(this.module, this.module._vp_coach_tally_json()));
+      return this.read(this.module._vp_coach_tally_json());
     }
 
     // Any five card values (0..51) held as the mask says, priced; or null.
     analyze(cards, hold, bet) {
-      return JSON.parse(textAt(this.module, this.module._vp_coach_analyze(...cards, hold, bet)));
+      return this.read(this.module._vp_coach_analyze(...cards, hold, bet));
     }
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

@@ -11,6 +11,10 @@
   'use strict';
 
   const STORAGE_KEY = 'videopoker.coach.shown';
+  // Priced once when the panel first shows a game (each game is a module of
+  // its own), so that the browser has compiled the coach's code before the
+  // first hand is priced: JH JS 3D 7C 9H.
+  const WARM_UP_CARDS = [10, 49, 15, 32, 8];
   const view = vp.coachMarkup;  // coach_markup.js, loaded before this file
 
   // A browser with storage turned off throws on any use of it: the choice is
@@ -48,9 +52,10 @@
       this.shown = false;
       this.refreshQueued = false;
       this.module = null;
-      this.handsShown = 0;
+      this.warmedUp = false;
       this.holdsOpen = false;
       this.pricingMs = [];  // per hand priced, for the measuring script
+      this.warmUpMs = [];  // one a game, for the measuring script
       this.build();
       this.show(storedChoice(this.storage));
     }
@@ -92,6 +97,13 @@
       }
     }
 
+    // Told by a new game module as it starts.
+    gameStarted() {
+      if (this.shown) {
+        this.queueRefresh();
+      }
+    }
+
     // Told by the game module after each payout, from inside the hand.
     handPlayed() {
       if (this.shown) {
@@ -115,13 +127,16 @@
       const module = this.runner.module;
       if (module !== this.module) {
         this.module = module;
-        this.handsShown = 0;
+        this.warmedUp = false;
         this.clear();
       }
       if (!this.shown || module === null) {
         return;
       }
       const coach = new vp.CoachModule(module);
+      if (!this.warmedUp) {
+        this.warmUp(coach);
+      }
       const started = performance.now();
       const priced = coach.price();
       const hand = priced > 0 ? coach.latest() : null;
@@ -133,6 +148,13 @@
         this.showHand(hand, tally.hands);
       }
       this.tallyBox.replaceChildren(view.tally(tally));
+    }
+
+    warmUp(coach) {
+      const started = performance.now();
+      coach.analyze(WARM_UP_CARDS, 0, 1);
+      this.warmUpMs.push(performance.now() - started);
+      this.warmedUp = true;
     }
 
     clear() {
