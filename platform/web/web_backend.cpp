@@ -39,7 +39,6 @@ std::uint8_t WebBackend::ReadKey() {
 }
 
 void WebBackend::Delay(std::uint16_t milliseconds) {
-  // While a tone is on, Sound has shown the screen already.
   if (!sounding_) {
     ShowScreenIfChanged();
   }
@@ -47,8 +46,6 @@ void WebBackend::Delay(std::uint16_t milliseconds) {
 }
 
 void WebBackend::Sound(std::uint16_t hertz) {
-  // What the sound goes with (a card just turned) is seen as it starts.
-  ShowScreenIfChanged();
   page::ToneOn(hertz);
   sounding_ = true;
 }

@@ -14,9 +14,11 @@ namespace vp {
 // the page took, the click through Web Audio, pauses through the browser's
 // event loop and a random source seeded from the browser's cryptographic one.
 //
-// The screen is shown whenever the game waits (for a key or a pause) and as a
-// tone starts. A test may script the random source through the page; each
-// scripted number n gives n modulo the range asked for.
+// The screen is shown whenever the game waits for a key or pauses, but not
+// while a tone is on: the browser paints while the game waits, and painting
+// inside a click's few milliseconds would stretch the click. The card a click
+// goes with is shown as the pause after it starts, when the click is heard. A test may script the
+// random source through the page; each scripted number n gives n modulo the range asked for.
 class WebBackend : public Platform, public GraphicsDriver {
  public:
   WebBackend() = default;

@@ -1,16 +1,22 @@
-// The speaker through Web Audio: each tone becomes a square wave scheduled on
-// the audio clock once it stops, exactly as long as it was on. While earlier
-// sound is still to come, the silence that really passed since the last tone
-// stopped is kept before the next one, so two clicks never run together.
-// Browsers start sound only after the player touched the page: the context
-// is made (or resumed) on the first key or click. Without Web Audio, or
-// before that first input, the game plays silently. The context is put to
-// sleep a little after the last click, so a waiting tab does no audio work.
+// The speaker through Web Audio: each tone becomes a square wave on the
+// audio clock once it stops, exactly as long as it was on. Every tone is
+// placed a fixed latency after the moment it really started, with the page's
+// clock tied to the audio clock, so clicks keep the distance they really had
+// and never run together. Browsers start sound only after the player touched
+// the page: the context is made (or resumed) on the first key or click.
+// Without Web Audio, or before that first input, the game plays silently.
+// The context is put to sleep a little after the last click, so a waiting
+// tab does no audio work.
 (function (vp) {
   'use strict';
 
-  const LOUDNESS = 0.25;      // a square wave at full scale is harsh
-  const LEAD_SECONDS = 0.015;  // a tone scheduled this far ahead is played whole
+  const LOUDNESS = 0.25;  // a square wave at full scale is harsh
+  // Longer than a click, so that a click is placed ahead of the audio clock
+  // and played whole.
+  const LATENCY_SECONDS = 0.04;
+  // The two clocks are tied again when they drift this far apart (or the
+  // audio clock stood still while the context slept).
+  const MOST_DRIFT_SECONDS = 0.05;
   const SLEEP_AFTER_MS = 1000;
 
   vp.Speaker = class Speaker {
@@ -21,8 +27,8 @@
       this.output = null;
       this.toneHertz = 0;
       this.toneStartedAt = null;
-      this.lastStopAt = null;  // when the last tone stopped, in milliseconds
-      this.lastEnd = 0;        // where the last tone ends on the audio clock
+      this.offset = null;  // audio clock minus page clock, in seconds
+      this.lastEnd = 0;    // where the last tone ends on the audio clock
       this.sleepTimer = null;
     }
 
@@ -66,15 +72,22 @@
       if (this.context !== null) {
         this.schedule(startedAt, stoppedAt);
       }
-      this.lastStopAt = stoppedAt;
+    }
+
+    // Where a moment of the page's clock (milliseconds) lies on the audio clock.
+    audioTime(milliseconds) {
+      const now = this.now() / 1000;
+      const audioNow = this.context.currentTime;
+      if (this.offset === null || Math.abs(now + this.offset - audioNow) > MOST_DRIFT_SECONDS) {
+        this.offset = audioNow - now;
+      }
+      return milliseconds / 1000 + this.offset;
     }
 
     schedule(startedAt, stoppedAt) {
       const context = this.context;
-      const silence = this.lastStopAt === null ? 0 : (startedAt - this.lastStopAt) / 1000;
-      const soonest = context.currentTime + LEAD_SECONDS;
-      const start = this.lastEnd > context.currentTime ?
-        Math.max(soonest, this.lastEnd + silence) : soonest;
+      const placed = this.audioTime(startedAt) + LATENCY_SECONDS;
+      const start = Math.max(placed, context.currentTime, this.lastEnd);
       const end = start + (stoppedAt - startedAt) / 1000;
       const oscillator = context.createOscillator();
       oscillator.type = 'square';

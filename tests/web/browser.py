@@ -1,0 +1,145 @@
+"""Debian's headless Chromium driven through chromium-driver, with the page's
+clicks recorded: every oscillator the page starts is logged with its type,
+frequency and start and stop times on the audio clock (window.vpClicks)."""
+
+import os
+import shutil
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+TABLE_WIDTH = 640
+TABLE_HEIGHT = 350
+
+RECORD_CLICKS = """
+(() => {
+  const clicks = [];
+  window.vpClicks = clicks;
+  const proto = OscillatorNode.prototype;
+  const start = proto.start;
+  const stop = proto.stop;
+  proto.start = function (when = 0) {
+    this.vpClick = { type: this.type, hertz: this.frequency.value, start: when, stop: null };
+    clicks.push(this.vpClick);
+    return start.call(this, when);
+  };
+  proto.stop = function (when = 0) {
+    if (this.vpClick) this.vpClick.stop = when;
+    return stop.call(this, when);
+  };
+})();
+"""
+
+# Reads the canvas once and returns the colour at the middle of each table
+# pixel asked for, through the view the page reports.
+SAMPLE_CANVAS = """
+const [points, width, height] = arguments;
+const canvas = document.getElementById('table');
+const view = vpTest.view();
+const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+return points.map(([x, y]) => {
+  const cx = Math.floor(view.x + (x + 0.5) * view.w / width);
+  const cy = Math.floor(view.y + (y + 0.5) * view.h / height);
+  const at = (cy * canvas.width + cx) * 4;
+  return [data[at], data[at + 1], data[at + 2]];
+});
+"""
+
+
+def chromium_arguments(profile, width, height):
+    arguments = [
+        "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+        "--user-data-dir=" + profile, "--autoplay-policy=no-user-gesture-required",
+        "--window-size=%d,%d" % (width, height),
+    ]
+    if os.geteuid() == 0:
+        arguments.append("--no-sandbox")
+    return arguments
+
+
+class Browser:
+    def __init__(self, width=1280, height=1024):
+        self.profile = tempfile.mkdtemp(prefix="vp-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for argument in chromium_arguments(self.profile, width, height):
+            options.add_argument(argument)
+        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.add_init_script(RECORD_CLICKS)
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def add_init_script(self, source):
+        """Runs `source` in every page loaded from now on, before its scripts."""
+        return self.driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": source})["identifier"]
+
+    def remove_init_script(self, identifier):
+        self.driver.execute_cdp_cmd(
+            "Page.removeScriptToEvaluateOnNewDocument", {"identifier": identifier})
+
+    def open(self, path):
+        self.driver.get("file://" + os.path.abspath(path))
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def wait_for(self, expression, timeout=15):
+        """Waits until the JavaScript expression is true; fails after `timeout` s."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.js("return !!(" + expression + ");"):
+                return
+            time.sleep(0.02)
+        raise AssertionError("still not true after %d s: %s" % (timeout, expression))
+
+    def wait_for_key_wait(self, codes_read):
+        """Waits until the game has read `codes_read` codes and waits for the next."""
+        self.wait_for("vpTest.waitingForKey() && vpTest.keysRead() === %d" % codes_read)
+
+    def press(self, key, codes=1):
+        """Types one key, which gives the game `codes` codes, and waits until
+        the game waits for a key again."""
+        read = self.js("return vpTest.keysRead();")
+        ActionChains(self.driver).send_keys(key).perform()
+        self.wait_for_key_wait(read + codes)
+
+    def type_without_waiting(self, key, modifier=None):
+        actions = ActionChains(self.driver)
+        if modifier is None:
+            actions.send_keys(key)
+        else:
+            actions.key_down(modifier).send_keys(key).key_up(modifier)
+        actions.perform()
+
+    def indices(self):
+        return self.js("return vpTest.screenIndices();")
+
+    def palette(self):
+        return self.js("return vpTest.palette();")
+
+    def sample(self, points):
+        return self.js(SAMPLE_CANVAS, [list(p) for p in points], TABLE_WIDTH, TABLE_HEIGHT)
+
+    def canvas_pixels(self, points):
+        """Colours at canvas pixels (not table pixels)."""
+        return self.js("""
+            const c = document.getElementById('table').getContext('2d');
+            return arguments[0].map(([x, y]) => Array.from(c.getImageData(x, y, 1, 1).data.slice(0, 3)));
+        """, [list(p) for p in points])
+
+    def clicks(self):
+        return self.js("return window.vpClicks.slice();")
+
+    def forget_clicks(self):
+        self.js("window.vpClicks.length = 0;")
