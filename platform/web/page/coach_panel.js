@@ -185,12 +185,10 @@
   });
   bar.insertBefore(button, document.getElementById('full-screen'));
   vp.coach = new vp.CoachPanel({ root, button, runner: vp.runner, storage: pageStorage() });
+  // F2 has no action of the browser's to stop, and the game never reads it.
   window.addEventListener('keydown', (event) => {
-    if (event.key !== 'F2' || event.ctrlKey || event.altKey || event.metaKey) {
-      return;
-    }
-    event.preventDefault();
-    if (!event.repeat) {
+    if (event.key === 'F2' && !event.repeat && !event.ctrlKey && !event.altKey &&
+        !event.metaKey) {
       vp.coach.toggle();
     }
   });
