@@ -26,13 +26,14 @@
     return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), w, h };
   }
 
-  // Whole-number factors, cut down together while the picture is too large.
+  // Whole-number factors, cut down one at a time while the picture is too
+  // large, always the one that keeps the picture nearer to 4:3.
   function blowUpFactors(view) {
     let scaleX = Math.max(1, Math.ceil(view.w / TABLE_WIDTH));
     let scaleY = Math.max(1, Math.ceil(view.h / TABLE_HEIGHT));
     while (scaleX * TABLE_WIDTH * scaleY * TABLE_HEIGHT > MOST_BLOWN_UP_PIXELS &&
            (scaleX > 1 || scaleY > 1)) {
-      if (scaleX * TABLE_WIDTH >= scaleY * TABLE_HEIGHT && scaleX > 1) {
+      if (scaleX * TABLE_WIDTH * 3 >= scaleY * TABLE_HEIGHT * 4 && scaleX > 1) {
         scaleX -= 1;
       } else {
         scaleY -= 1;
