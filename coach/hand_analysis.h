@@ -13,7 +13,7 @@ namespace vp {
 // What the coach is told of one hand.
 struct HandRecord {
   DealtCards dealt{};
-  unsigned hold = 0;  // bit i keeps card i
+  unsigned hold = 0;  // bit i keeps card i; below 32
   int bet = 1;        // quarters
   PokerHand result = Nothing;
   int won = 0;  // quarters paid back
