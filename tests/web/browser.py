@@ -35,19 +35,51 @@ RECORD_CLICKS = """
 })();
 """
 
-# Reads the canvas once and returns the colour at the middle of each table
-# pixel asked for, through the view the page reports.
-SAMPLE_CANVAS = """
-const [points, width, height] = arguments;
+# Compares the canvas with the kernel's screen through the palette: every
+# pixel of the canvas must show the colour of the table pixel it blows up.
+# Returns the number of canvas pixels that differ and the first few.
+CHECK_CANVAS = """
 const canvas = document.getElementById('table');
-const view = vpTest.view();
+const { scaleX, scaleY } = vpTest.view();
+const indices = vpTest.screenIndices();
+const palette = vpTest.palette();
 const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-return points.map(([x, y]) => {
-  const cx = Math.floor(view.x + (x + 0.5) * view.w / width);
-  const cy = Math.floor(view.y + (y + 0.5) * view.h / height);
-  const at = (cy * canvas.width + cx) * 4;
-  return [data[at], data[at + 1], data[at + 2]];
-});
+let wrong = 0;
+const first = [];
+for (let y = 0; y < canvas.height; y += 1) {
+  for (let x = 0; x < canvas.width; x += 1) {
+    const colour = palette[indices[Math.floor(y / scaleY) * 640 + Math.floor(x / scaleX)]];
+    const at = (y * canvas.width + x) * 4;
+    const shown = (data[at] << 16) | (data[at + 1] << 8) | data[at + 2];
+    if (shown !== colour) {
+      wrong += 1;
+      if (first.length < 5) first.push([x, y, shown, colour]);
+    }
+  }
+}
+return [canvas.width, canvas.height, wrong, first];
+"""
+
+# Decodes a screenshot in the page and returns the colour at the middle of
+# each table pixel asked for, as the player sees it, through the canvas's box.
+SAMPLE_SCREENSHOT = """
+const [png, points, done] = arguments;
+const image = new Image();
+image.onload = () => {
+  const scratch = document.createElement('canvas');
+  scratch.width = image.width;
+  scratch.height = image.height;
+  const context = scratch.getContext('2d');
+  context.drawImage(image, 0, 0);
+  const box = document.getElementById('table').getBoundingClientRect();
+  const ratio = image.width / window.innerWidth;
+  done(points.map(([x, y]) => {
+    const sx = Math.floor((box.left + (x + 0.5) * box.width / 640) * ratio);
+    const sy = Math.floor((box.top + (y + 0.5) * box.height / 350) * ratio);
+    return Array.from(context.getImageData(sx, sy, 1, 1).data.slice(0, 3));
+  }));
+};
+image.src = 'data:image/png;base64,' + png;
 """
 
 
@@ -128,15 +160,14 @@ class Browser:
     def palette(self):
         return self.js("return vpTest.palette();")
 
-    def sample(self, points):
-        return self.js(SAMPLE_CANVAS, [list(p) for p in points], TABLE_WIDTH, TABLE_HEIGHT)
+    def check_canvas(self):
+        return self.js(CHECK_CANVAS)
 
-    def canvas_pixels(self, points):
-        """Colours at canvas pixels (not table pixels)."""
-        return self.js("""
-            const c = document.getElementById('table').getContext('2d');
-            return arguments[0].map(([x, y]) => Array.from(c.getImageData(x, y, 1, 1).data.slice(0, 3)));
-        """, [list(p) for p in points])
+    def seen(self, points):
+        """What the player sees at the middle of each table pixel (x, y);
+        points outside the table (negative, or past 640 x 350) are seen too."""
+        png = self.driver.get_screenshot_as_base64()
+        return self.driver.execute_async_script(SAMPLE_SCREENSHOT, png, [list(p) for p in points])
 
     def clicks(self):
         return self.js("return window.vpClicks.slice();")

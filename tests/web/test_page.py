@@ -77,32 +77,39 @@ class TableOnCanvasTest(PageTest):
         self.load()
 
     def test_view_is_the_largest_centred_4_by_3_rectangle(self):
-        width, height = self.browser.js(
-            "const c = document.getElementById('table'); return [c.width, c.height];")
-        view = self.browser.js("return vpTest.view();")
+        box, canvas, ratio = self.browser.js("""
+            const rect = (id) => { const r = document.getElementById(id).getBoundingClientRect();
+                                   return [r.left, r.top, r.width, r.height]; };
+            return [rect('table-box'), rect('table'), window.devicePixelRatio];""")
+        width, height = box[2] * ratio, box[3] * ratio
         if width * 3 >= height * 4:
-            expected = (round(height * 4 / 3), height)
+            expected = (height * 4 / 3, height)
         else:
-            expected = (width, round(width * 3 / 4))
-        self.assertAlmostEqual(view["w"], expected[0], delta=1)
-        self.assertAlmostEqual(view["h"], expected[1], delta=1)
-        self.assertAlmostEqual(view["x"], (width - view["w"]) / 2, delta=1)
-        self.assertAlmostEqual(view["y"], (height - view["h"]) / 2, delta=1)
-        pixel_shape = (view["h"] / ts.HEIGHT) / (view["w"] / ts.WIDTH)
+            expected = (width, width * 3 / 4)
+        self.assertAlmostEqual(canvas[2] * ratio, expected[0], delta=1.5)
+        self.assertAlmostEqual(canvas[3] * ratio, expected[1], delta=1.5)
+        self.assertAlmostEqual(canvas[0] - box[0], (box[2] - canvas[2]) / 2, delta=1)
+        self.assertAlmostEqual(canvas[1] - box[1], (box[3] - canvas[3]) / 2, delta=1)
+        self.assertTrue(width > 1000 and (expected[0] == width or expected[1] == height))
+        pixel_shape = (canvas[3] / ts.HEIGHT) / (canvas[2] / ts.WIDTH)
         self.assertAlmostEqual(pixel_shape, 1.371, delta=0.01)
-        # Black bars on both sides of the view.
-        bars = [(x, y) for x in (0, width - 1) for y in (0, height // 2, height - 1)
-                if x < view["x"] or x >= view["x"] + view["w"]]
-        self.assertTrue(bars)
-        for colour in self.browser.canvas_pixels(bars):
-            self.assertEqual(colour, [0, 0, 0])
+        # Black bars on both sides of the view (the window is wider than 4:3).
+        bars = [(x, y) for x in (-40, -2, 641, 680) for y in (0, 175, 349)]
+        for point, colour in zip(bars, self.browser.seen(bars)):
+            self.assertEqual(colour, [0, 0, 0], point)
 
-    def test_canvas_shows_the_kernel_screen_through_the_palette(self):
+    def test_canvas_blows_up_the_kernel_screen_with_hard_edges(self):
+        view = self.browser.js("return vpTest.view();")
+        self.assertEqual(view["scaleX"], -(-view["w"] // ts.WIDTH))
+        self.assertEqual(view["scaleY"], -(-view["h"] // ts.HEIGHT))
+        width, height, wrong, first = self.browser.check_canvas()
+        self.assertEqual((width, height), (ts.WIDTH * view["scaleX"], ts.HEIGHT * view["scaleY"]))
+        self.assertEqual((wrong, first), (0, []))
+
+    def test_player_sees_the_kernel_screen_through_the_palette(self):
         points = ts.uniform_points(self.start_screen)
         self.assertGreater(len(points), 3000)
-        shown = self.browser.sample(points)
-        wrong = [(p, c, self.palette[self.start_screen[p[1] * ts.WIDTH + p[0]]])
-                 for p, c in zip(points, shown)
+        wrong = [(p, c) for p, c in zip(points, self.browser.seen(points))
                  if not close(c, self.palette[self.start_screen[p[1] * ts.WIDTH + p[0]]])]
         self.assertEqual(wrong, [])
 
@@ -111,7 +118,7 @@ class TableOnCanvasTest(PageTest):
         # their runs: hard edges first, so the smoothing step keeps them.
         points = [(0, 175), (639, 175), (320, 0), (320, 349), (320, 300), (633, 300)]
         expected = [self.palette[ts.WHITE]] * 4 + [self.palette[ts.BLACK]] * 2
-        for point, colour, wanted in zip(points, self.browser.sample(points), expected):
+        for point, colour, wanted in zip(points, self.browser.seen(points), expected):
             self.assertTrue(close(colour, wanted, 60), (point, colour, wanted))
 
     def test_palette_shows_the_table_colours(self):

@@ -1,7 +1,9 @@
-// Shows the table on the page's canvas: each picture the game sends is kept
-// at 640 x 350, blown up by whole numbers with hard edges and smoothed into
-// the 4:3 view (see view_geometry.js), black around it. The canvas is drawn
-// when a picture comes and when its box changes size, never otherwise.
+// Shows the table on the page: each picture the game sends is kept at
+// 640 x 350 and blown up by whole numbers with hard edges into the canvas,
+// whose box on the page is the 4:3 view (see view_geometry.js); the browser
+// smooths that last small step down as it shows the canvas, and the black
+// box around it is the letterbox. The canvas is drawn when a picture comes
+// and when the box changes size, never otherwise.
 (function (vp) {
   'use strict';
 
@@ -11,7 +13,6 @@
       this.box = box;
       this.context = null;
       this.picture = null;
-      this.blownUp = null;
       this.layout = vp.fitView(0, 0);
       this.hasPicture = false;
       this.presented = 0;  // pictures drawn, for tests and measurements
@@ -23,17 +24,15 @@
         return false;
       }
       this.hasPicture = false;
-      this.draw();
+      this.fitToBox();
       return true;
     }
 
     makeCanvases() {
       const context = this.canvas.getContext ? this.canvas.getContext('2d', { alpha: false }) : null;
       const picture = document.createElement('canvas');
-      const blownUp = document.createElement('canvas');
       const pictureContext = picture.getContext ? picture.getContext('2d') : null;
-      const blownUpContext = blownUp.getContext ? blownUp.getContext('2d') : null;
-      if (!context || !pictureContext || !blownUpContext) {
+      if (!context || !pictureContext) {
         return false;
       }
       picture.width = vp.TABLE_WIDTH;
@@ -41,8 +40,6 @@
       this.context = context;
       this.picture = { canvas: picture, context: pictureContext,
         image: pictureContext.createImageData(vp.TABLE_WIDTH, vp.TABLE_HEIGHT) };
-      this.blownUp = { canvas: blownUp, context: blownUpContext };
-      this.fitToBox();
       new ResizeObserver(() => this.fitToBox()).observe(this.box);
       return true;
     }
@@ -58,46 +55,38 @@
       this.draw();
     }
 
+    // The view is worked out in device pixels, so that the canvas is blown
+    // up enough for the screen it is really shown on.
     fitToBox() {
-      const ratio = window.devicePixelRatio || 1;
-      const width = Math.max(1, Math.round(this.box.clientWidth * ratio));
-      const height = Math.max(1, Math.round(this.box.clientHeight * ratio));
-      if (width !== this.canvas.width || height !== this.canvas.height) {
-        this.canvas.width = width;
-        this.canvas.height = height;
-      }
-      this.draw();
-    }
-
-    blowUp(layout) {
-      const target = this.blownUp;
-      const width = vp.TABLE_WIDTH * layout.scaleX;
-      const height = vp.TABLE_HEIGHT * layout.scaleY;
-      if (target.canvas.width !== width || target.canvas.height !== height) {
-        target.canvas.width = width;
-        target.canvas.height = height;
-      }
-      target.context.imageSmoothingEnabled = false;
-      target.context.drawImage(this.picture.canvas, 0, 0, width, height);
-      return target.canvas;
-    }
-
-    draw() {
       if (this.context === null) {
         return;
       }
-      const context = this.context;
-      this.layout = vp.fitView(this.canvas.width, this.canvas.height);
-      context.fillStyle = '#000';
-      context.fillRect(0, 0, this.canvas.width, this.canvas.height);
+      const ratio = window.devicePixelRatio || 1;
+      this.layout = vp.fitView(Math.round(this.box.clientWidth * ratio),
+        Math.round(this.box.clientHeight * ratio));
       const view = this.layout.view;
-      if (!this.hasPicture || view.w === 0 || view.h === 0) {
+      const style = this.canvas.style;
+      style.left = view.x / ratio + 'px';
+      style.top = view.y / ratio + 'px';
+      style.width = view.w / ratio + 'px';
+      style.height = view.h / ratio + 'px';
+      const width = vp.TABLE_WIDTH * this.layout.scaleX;
+      const height = vp.TABLE_HEIGHT * this.layout.scaleY;
+      if (this.canvas.width !== width || this.canvas.height !== height) {
+        this.canvas.width = width;
+        this.canvas.height = height;
+        this.draw();
+      }
+    }
+
+    draw() {
+      if (!this.hasPicture) {
+        this.context.fillStyle = '#000';
+        this.context.fillRect(0, 0, this.canvas.width, this.canvas.height);
         return;
       }
-      const source = this.blowUp(this.layout);
-      context.imageSmoothingEnabled = true;
-      context.imageSmoothingQuality = 'high';
-      context.drawImage(source, view.x, view.y, view.w, view.h);
+      this.context.imageSmoothingEnabled = false;
+      this.context.drawImage(this.picture.canvas, 0, 0, this.canvas.width, this.canvas.height);
       this.presented += 1;
     }
   };

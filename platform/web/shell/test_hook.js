@@ -6,7 +6,8 @@
 //                           modulo the range asked for, then the real source
 //   screenIndices()         the kernel's 640 x 350 colour indices, row by row
 //   palette()               what the 16 palette entries show, as 0xRRGGBB
-//   view()                  where the table lies on the canvas, in its pixels
+//   view()                  where the table lies in its box, in device pixels,
+//                           and the whole-number factors of the canvas
 //   keysRead()              codes the game has read in this game
 //   waitingForKey(), running(), presented(), games(), consoleText()
 (function (vp) {
@@ -32,7 +33,8 @@
         const m = module();
         return Array.from({ length: 16 }, (_, entry) => m._vp_test_palette_rgb(entry));
       },
-      view: () => Object.assign({}, runner.screen.layout.view),
+      view: () => Object.assign({ scaleX: runner.screen.layout.scaleX,
+        scaleY: runner.screen.layout.scaleY }, runner.screen.layout.view),
       waitingForKey: () => runner.running && runner.keyboard.waiting(),
       keysRead: () => runner.keyboard.read,
       running: () => runner.running,
