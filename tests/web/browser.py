@@ -97,6 +97,7 @@ def chromium_arguments(profile, width, height):
 
 class Browser:
     def __init__(self, width=1280, height=1024):
+        self.size = (width, height)
         self.profile = tempfile.mkdtemp(prefix="vp-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM

@@ -76,27 +76,50 @@ class TableOnCanvasTest(PageTest):
     def setUp(self):
         self.load()
 
-    def test_view_is_the_largest_centred_4_by_3_rectangle(self):
-        box, canvas, ratio = self.browser.js("""
+    # window size, and whether the black bars are beside the view (else above and below)
+    WINDOWS = [((1280, 1024), True), ((900, 1400), False), ((1900, 1000), True), ((560, 700), False)]
+
+    def tearDown(self):
+        self.browser.driver.set_window_size(*self.browser.size)
+
+    def boxes(self):
+        return self.browser.js("""
             const rect = (id) => { const r = document.getElementById(id).getBoundingClientRect();
                                    return [r.left, r.top, r.width, r.height]; };
             return [rect('table-box'), rect('table'), window.devicePixelRatio];""")
-        width, height = box[2] * ratio, box[3] * ratio
-        if width * 3 >= height * 4:
-            expected = (height * 4 / 3, height)
-        else:
-            expected = (width, width * 3 / 4)
-        self.assertAlmostEqual(canvas[2] * ratio, expected[0], delta=1.5)
-        self.assertAlmostEqual(canvas[3] * ratio, expected[1], delta=1.5)
-        self.assertAlmostEqual(canvas[0] - box[0], (box[2] - canvas[2]) / 2, delta=1)
-        self.assertAlmostEqual(canvas[1] - box[1], (box[3] - canvas[3]) / 2, delta=1)
-        self.assertTrue(width > 1000 and (expected[0] == width or expected[1] == height))
-        pixel_shape = (canvas[3] / ts.HEIGHT) / (canvas[2] / ts.WIDTH)
-        self.assertAlmostEqual(pixel_shape, 1.371, delta=0.01)
-        # Black bars on both sides of the view (the window is wider than 4:3).
-        bars = [(x, y) for x in (-40, -2, 641, 680) for y in (0, 175, 349)]
-        for point, colour in zip(bars, self.browser.seen(bars)):
-            self.assertEqual(colour, [0, 0, 0], point)
+
+    def test_view_is_the_largest_centred_4_by_3_rectangle_of_any_window(self):
+        for size, beside in self.WINDOWS:
+            with self.subTest("%d x %d" % size):
+                self.browser.driver.set_window_size(*size)
+                self.browser.wait_for("Math.abs(window.innerWidth - %d) < 20" % size[0])
+                # Until the page has fitted the table to its new box.
+                self.browser.wait_for("""(() => {
+                    const box = document.getElementById('table-box');
+                    const fit = VideoPoker.fitView(Math.round(box.clientWidth * devicePixelRatio),
+                                                   Math.round(box.clientHeight * devicePixelRatio));
+                    const view = vpTest.view();
+                    return fit.view.w === view.w && fit.view.h === view.h; })()""")
+                box, canvas, ratio = self.boxes()
+                width, height = box[2] * ratio, box[3] * ratio
+                self.assertEqual(width * 3 >= height * 4, beside)
+                expected = (height * 4 / 3, height) if beside else (width, width * 3 / 4)
+                self.assertAlmostEqual(canvas[2] * ratio, expected[0], delta=1.5)
+                self.assertAlmostEqual(canvas[3] * ratio, expected[1], delta=1.5)
+                self.assertAlmostEqual(canvas[0] - box[0], (box[2] - canvas[2]) / 2, delta=1)
+                self.assertAlmostEqual(canvas[1] - box[1], (box[3] - canvas[3]) / 2, delta=1)
+                pixel_shape = (canvas[3] / ts.HEIGHT) / (canvas[2] / ts.WIDTH)
+                self.assertAlmostEqual(pixel_shape, 1.371, delta=0.015)
+                bars = ([(x, y) for x in (-6, 645) for y in (0, 175, 349)] if beside else
+                        [(x, y) for x in (0, 320, 639) for y in (-5, 354)])
+                for point, colour in zip(bars, self.browser.seen(bars)):
+                    self.assertEqual(colour, [0, 0, 0], point)
+                # Blown up anew for its size, still the kernel's screen.
+                view = self.browser.js("return vpTest.view();")
+                self.assertEqual(view["scaleX"], max(1, -(-view["w"] // ts.WIDTH)))
+                self.assertEqual(view["scaleY"], max(1, -(-view["h"] // ts.HEIGHT)))
+                _, _, wrong, first = self.browser.check_canvas()
+                self.assertEqual((wrong, first), (0, []))
 
     def test_canvas_blows_up_the_kernel_screen_with_hard_edges(self):
         view = self.browser.js("return vpTest.view();")
@@ -274,6 +297,23 @@ class KeysTest(PageTest):
                        if entry[0] not in ("Control", "Alt")]
                 self.assertEqual(log, [[name, prevented]])
         self.assertSameBox(self.stake_box(), self.stake_box(self.start_screen))
+
+
+class FullScreenTest(PageTest):
+    def test_f11_and_the_button_switch_full_screen(self):
+        # The table and the panel beside it fill the screen, so F11 leaves
+        # full screen however it was entered.
+        self.load()
+        f11 = lambda: self.browser.type_without_waiting(Keys.F11)  # noqa: E731
+        button = lambda: self.browser.driver.find_element("id", "full-screen").click()  # noqa: E731
+        for name, enter, leave in [("F11, F11", f11, f11), ("button, F11", button, f11)]:
+            with self.subTest(name):
+                enter()
+                self.browser.wait_for("document.fullscreenElement !== null")
+                self.assertEqual(self.browser.js("return document.fullscreenElement.id;"), "layout")
+                leave()
+                self.browser.wait_for("document.fullscreenElement === null")
+        self.assertEqual(self.browser.js("return vpTest.keysRead();"), 0)
 
 
 class GameOverTest(PageTest):
