@@ -3,6 +3,7 @@
 // busted. Then the page offers a new game, which starts a new module.
 
 #include "platform/platform.h"
+#include "platform/web/coach_bridge.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/web_backend.h"
 #include "table/vistable.h"
@@ -19,6 +20,7 @@ int main() {
   {
     // The table lives until play ends; it goes before the backend does.
     vp::Vistable V(1, backend);
+    V.InstallObserver(&vp::TheCoachBridge());
     V.Display();
     do {
       V.Play(Again);

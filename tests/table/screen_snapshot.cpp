@@ -92,17 +92,21 @@ void ScriptShuffle(ScriptedPlatform& platform, std::vector<std::uint16_t> order,
 
 }  // namespace
 
+void ScriptNextDeal(ScriptedPlatform& platform, const std::vector<std::uint16_t>& order,
+                    const std::vector<std::uint16_t>& top_first) {
+  std::vector<std::uint16_t> wanted;  // bottom first
+  for (const std::uint16_t v : order) {
+    if (std::find(top_first.begin(), top_first.end(), v) == top_first.end()) wanted.push_back(v);
+  }
+  wanted.insert(wanted.end(), top_first.rbegin(), top_first.rend());
+  ScriptShuffle(platform, order, wanted);
+}
+
 void ScriptDeck(ScriptedPlatform& platform, const std::vector<std::uint16_t>& top_first) {
   std::vector<std::uint16_t> built(DeckSize);
   std::iota(built.begin(), built.end(), std::uint16_t{0});
   ScriptShuffle(platform, built, built);
-
-  std::vector<std::uint16_t> wanted;  // bottom first
-  for (std::uint16_t v = 0; v < DeckSize; ++v) {
-    if (std::find(top_first.begin(), top_first.end(), v) == top_first.end()) wanted.push_back(v);
-  }
-  wanted.insert(wanted.end(), top_first.rbegin(), top_first.rend());
-  ScriptShuffle(platform, built, wanted);
+  ScriptNextDeal(platform, built, top_first);
 }
 
 }  // namespace vp::test

@@ -58,4 +58,10 @@ class SnapshotPlatform : public ScriptedPlatform {
 // the order, the second (at the start of the first hand) deals `top_first`.
 void ScriptDeck(ScriptedPlatform& platform, const std::vector<std::uint16_t>& top_first);
 
+// Random numbers that make the next shuffle of a deck standing in `order`
+// (bottom first) bring `top_first` on top in that order, the other cards
+// below them as they stood.
+void ScriptNextDeal(ScriptedPlatform& platform, const std::vector<std::uint16_t>& order,
+                    const std::vector<std::uint16_t>& top_first);
+
 }  // namespace vp::test
