@@ -3,7 +3,8 @@
 GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libpng-dev hershey-fonts-data)
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xdotool imagemagick openbox)
-# The browser build and its test in a real browser.
-WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium)
+# The browser build (./play web needs only these) and its test in a real browser.
+WEB_PACKAGES=(emscripten python3)
+BROWSER_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
 # The Debian package and its checks.
 DEB_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db perl)
