@@ -4,7 +4,7 @@
 #include <bit>
 #include <numeric>
 
-#include "strategy/hold_by_ranks.h"
+#include "strategy/subset_tables.h"
 
 namespace vp {
 
@@ -45,7 +45,7 @@ void AssignPlaces(std::vector<HoldValue>& holds) {
 }  // namespace
 
 std::vector<HoldValue> RankHolds(const DealtCards& hand, const PaySchedule& pay) {
-  const auto counts = CountDrawsForEveryHold(hand);
+  const auto counts = SubsetTables::Shared().CountDrawsForEveryHold(hand);
   std::vector<HoldValue> holds(kHolds);
   for (unsigned hold = 0; hold < kHolds; ++hold) {
     HoldValue& h = holds[hold];

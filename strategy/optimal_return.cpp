@@ -6,7 +6,9 @@
 
 #include "strategy/binomial.h"
 #include "strategy/deal_classes.h"
+#include "strategy/fast_hand.h"
 #include "strategy/hold_ranking.h"
+#include "strategy/hold_subsets.h"
 #include "strategy/parallel_for.h"
 #include "strategy/subset_tables.h"
 
@@ -17,89 +19,103 @@ namespace {
 constexpr std::uint64_t kUnitsPerClass = 20;
 constexpr std::size_t kClassesPerItem = 256;
 
-// Shares of one draw, by the number of cards drawn.
-constexpr auto kSharesPerDraw = [] {
-  std::array<std::uint64_t, 6> shares{};
-  for (int drawn = 0; drawn <= 5; ++drawn) shares[drawn] = kDrawWeight / Choose(47, drawn);
+// Shares of one draw of each hold, by the number of cards it draws.
+constexpr auto kSharesOfHold = [] {
+  std::array<std::int64_t, kHolds> shares{};
+  for (unsigned hold = 0; hold < kHolds; ++hold) {
+    shares[hold] = static_cast<std::int64_t>(kDrawWeight / Choose(47, 5 - kKept[hold]));
+  }
   return shares;
 }();
 
-std::uint64_t SharesPerDraw(unsigned hold) {
-  return kSharesPerDraw[5 - std::popcount(hold)];
-}
-
-struct WorkerTotals {
+// Each worker's sums on a cache line of their own.
+struct alignas(64) WorkerTotals {
   std::array<std::int64_t, 10> final_shares{};
   Wide pay_shares = 0;
   std::uint64_t deals_with_tied_best = 0;
+  std::uint64_t deals = 0;
+  std::uint64_t class_count = 0;
+  std::vector<DealClass> classes;  // those of the item in hand
 };
 
 class ClassPlayer {
  public:
-  ClassPlayer(const SubsetTables& tables, const PaySchedule& pay) : tables_(tables), pay_(pay) {}
+  // Each entry of the tables is reduced to its pay-weighted sum once here,
+  // so that a deal's 31 subsets cost one read each.
+  ClassPlayer(const SubsetTables& tables, const PaySchedule& pay)
+      : tables_(tables), pay_(pay), pay_sums_(SubsetTables::kEntries) {
+    for (std::uint32_t e = 0; e < SubsetTables::kEntries; ++e) {
+      std::uint64_t sum = 0;
+      for (int c = 0; c < kCategories; ++c) sum += tables.Entry(e)[c] * pay[c];
+      pay_sums_[e] = static_cast<std::int64_t>(sum);
+    }
+    for (unsigned hold = 0; hold < kHolds; ++hold)
+      listing_order_[hold] = static_cast<std::uint8_t>(hold);
+    std::sort(listing_order_.begin(), listing_order_.end(),
+              [](unsigned a, unsigned b) { return ListedBefore(a, b); });
+  }
 
   void Play(const DealClass& deal, WorkerTotals& totals) const {
-    const auto indices = SubsetIndices(deal.cards.data());
-    std::array<std::int64_t, 32> pay_sums{};
-    for (unsigned subset = 0; subset < 31; ++subset) {
-      pay_sums[subset] = PaySumOf(tables_.HandsContaining(std::popcount(subset), indices[subset]));
-    }
-    const PokerHand dealt = tables_.HandCategory(indices[31]);
-    pay_sums[31] = static_cast<std::int64_t>(pay_[dealt]);
-    ExcludeDiscards(pay_sums);
+    const auto entries = EntriesOfHolds(deal.cards);
+    std::array<std::int64_t, kHolds> sums;
+    for (unsigned hold = 0; hold < kHolds - 1; ++hold) sums[hold] = pay_sums_[entries[hold]];
+    const PokerHand dealt = FastCategory(deal.cards.data());
+    sums[kHolds - 1] = static_cast<std::int64_t>(pay_[dealt]);
+    ExcludeDiscards(sums);
 
-    std::array<std::int64_t, 32> shares{};
-    for (unsigned hold = 0; hold < 32; ++hold) {
-      shares[hold] = pay_sums[hold] * static_cast<std::int64_t>(SharesPerDraw(hold));
-    }
+    std::array<std::int64_t, kHolds> shares;
+    for (unsigned hold = 0; hold < kHolds; ++hold) shares[hold] = sums[hold] * kSharesOfHold[hold];
     const std::int64_t best_shares = *std::max_element(shares.begin(), shares.end());
-    unsigned best = 32;
+    unsigned best = kHolds;
     int holds_at_best = 0;
-    for (unsigned hold = 0; hold < 32; ++hold) {
+    for (const unsigned hold : listing_order_) {
       if (shares[hold] != best_shares) continue;
-      ++holds_at_best;
-      if (best == 32 || ListedBefore(hold, best)) best = hold;
+      if (holds_at_best++ == 0) best = hold;
     }
-    AddOutcome(deal, indices, dealt, best, totals);
+    AddOutcome(deal, entries, dealt, best, totals);
     totals.pay_shares += Wide{static_cast<std::uint64_t>(best_shares)} * deal.deals;
     if (holds_at_best > 1) totals.deals_with_tied_best += deal.deals;
+    totals.deals += deal.deals;
   }
 
  private:
-  std::int64_t PaySumOf(const SubsetTables::Counts32& counts) const {
-    std::uint64_t sum = 0;
-    for (int c = 0; c < kCategories; ++c) sum += counts[c] * pay_[c];
-    return static_cast<std::int64_t>(sum);
-  }
-
   // Turns sums over the hands containing each subset into sums over the
   // hands containing it and no other card of the deal.
-  static void ExcludeDiscards(std::array<std::int64_t, 32>& sums) {
-    for (unsigned bit = 1; bit < 32; bit <<= 1) {
-      for (unsigned subset = 0; subset < 32; ++subset) {
-        if ((subset & bit) == 0) sums[subset] -= sums[subset | bit];
-      }
+  static void ExcludeDiscards(std::array<std::int64_t, kHolds>& sums) {
+    ExcludeDiscard<1>(sums);
+    ExcludeDiscard<2>(sums);
+    ExcludeDiscard<4>(sums);
+    ExcludeDiscard<8>(sums);
+    ExcludeDiscard<16>(sums);
+  }
+
+  template <unsigned Bit>
+  static void ExcludeDiscard(std::array<std::int64_t, kHolds>& sums) {
+    for (unsigned high = 0; high < kHolds; high += 2 * Bit) {
+      for (unsigned low = 0; low < Bit; ++low) sums[high + low] -= sums[high + low + Bit];
     }
   }
 
-  void AddOutcome(const DealClass& deal, const std::array<std::uint32_t, 32>& indices,
+  void AddOutcome(const DealClass& deal, const std::array<std::uint32_t, kHolds>& entries,
                   PokerHand dealt, unsigned best, WorkerTotals& totals) const {
     std::array<std::int64_t, 10> draws{};
-    for (unsigned superset = best; superset < 32; superset = (superset + 1) | best) {
-      const bool odd = std::popcount(superset ^ best) % 2 == 1;
-      if (superset == 31) {
+    for (unsigned superset = best; superset < kHolds; superset = (superset + 1) | best) {
+      const bool odd = kKept[superset ^ best] % 2 == 1;
+      if (superset == kHolds - 1) {
         draws[dealt] += odd ? -1 : 1;
         break;
       }
-      const auto& counts = tables_.HandsContaining(std::popcount(superset), indices[superset]);
+      const auto& counts = tables_.Entry(entries[superset]);
       for (int c = 0; c < kCategories; ++c) draws[c] += odd ? -std::int64_t{counts[c]} : counts[c];
     }
-    const auto weight = static_cast<std::int64_t>(SharesPerDraw(best) * deal.deals);
+    const auto weight = kSharesOfHold[best] * static_cast<std::int64_t>(deal.deals);
     for (int c = 0; c < kCategories; ++c) totals.final_shares[c] += draws[c] * weight;
   }
 
   const SubsetTables& tables_;
   const PaySchedule& pay_;
+  std::vector<std::int64_t> pay_sums_;  // by entry of the tables
+  std::array<std::uint8_t, kHolds> listing_order_{};
 };
 
 }  // namespace
@@ -112,28 +128,32 @@ OptimalReturn ComputeOptimalReturn(const PaySchedule& pay, unsigned threads,
                                    ProgressCounter* progress) {
   threads = std::max(1u, threads);
   const SubsetTables tables = SubsetTables::Build(threads, progress);
-  const std::vector<DealClass> classes = EnumerateDealClasses();
   const ClassPlayer player(tables, pay);
+  // Each worker lists the classes of one share at a time and plays them at
+  // once, the largest shares first.
+  const std::vector<DealClassShare>& shares = DealClassShares();
   std::vector<WorkerTotals> per_worker(threads);
-  const std::size_t items = (classes.size() + kClassesPerItem - 1) / kClassesPerItem;
-  ParallelFor(items, threads, [&](unsigned worker, std::size_t item) {
-    const std::size_t begin = item * kClassesPerItem;
-    const std::size_t end = std::min(classes.size(), begin + kClassesPerItem);
-    for (std::size_t i = begin; i < end; ++i) player.Play(classes[i], per_worker[worker]);
-    if (progress != nullptr) progress->Advance((end - begin) * kUnitsPerClass);
+  ParallelFor(shares.size(), threads, [&](unsigned worker, std::size_t item) {
+    WorkerTotals& totals = per_worker[worker];
+    std::vector<DealClass>& classes = totals.classes;
+    classes.clear();
+    AppendDealClasses(shares[item], classes);
+    for (const DealClass& c : classes) player.Play(c, totals);
+    totals.class_count += classes.size();
+    if (progress != nullptr) progress->Advance(classes.size() * kUnitsPerClass);
   });
 
   OptimalReturn result;
-  result.classes = static_cast<std::uint32_t>(classes.size());
-  for (const DealClass& c : classes) result.deals += c.deals;
-  result.total_shares = result.deals * kDrawWeight;
   for (const WorkerTotals& w : per_worker) {
     for (int c = 0; c < kCategories; ++c) {
       result.final_shares[c] += static_cast<std::uint64_t>(w.final_shares[c]);
     }
     result.pay_shares += w.pay_shares;
     result.deals_with_tied_best += w.deals_with_tied_best;
+    result.deals += w.deals;
+    result.classes += static_cast<std::uint32_t>(w.class_count);
   }
+  result.total_shares = result.deals * kDrawWeight;
   return result;
 }
 

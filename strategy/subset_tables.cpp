@@ -2,144 +2,265 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 
 #include "strategy/binomial.h"
 #include "strategy/fast_hand.h"
-#include "strategy/parallel_for.h"
 
 namespace vp {
 
 namespace {
 
-constexpr std::uint32_t kChunk = 4096;
+constexpr int kRanks = 13;
 
-std::size_t ChunksOf(std::uint64_t items) {
-  return static_cast<std::size_t>((items + kChunk - 1) / kChunk);
-}
-
-// Calls visit(index, cards) for the sets of `size` cards with indices
-// begin..end-1, in order.
-template <typename Visit>
-void ForEachSet(int size, std::uint32_t begin, std::uint32_t end, Visit visit) {
-  std::array<std::uint8_t, 5> cards{};
-  ColexCards(begin, size, cards.data());
-  for (std::uint32_t index = begin; index < end; ++index) {
-    visit(index, cards.data());
-    NextColexSet(cards.data(), size);
+// A multiset of k ranks r0 <= r1 <= ... is numbered as the set of the
+// different numbers r0, r1 + 1, r2 + 2, ...: the sum over j of C(rj + j, j + 1).
+constexpr auto kMultisetTerm = [] {
+  std::array<std::array<std::uint32_t, kHandSize>, kRanks> term{};
+  for (int r = 0; r < kRanks; ++r) {
+    for (int j = 0; j < kHandSize; ++j)
+      term[r][j] = static_cast<std::uint32_t>(Choose(r + j, j + 1));
   }
+  return term;
+}();
+
+std::uint32_t MultisetIndex(const std::uint8_t* ascending, int size) {
+  std::uint32_t index = 0;
+  for (int j = 0; j < size; ++j) index += kMultisetTerm[ascending[j]][j];
+  return index;
 }
 
-bool Contains(const std::uint8_t* cards, int size, int x) {
-  return std::find(cards, cards + size, x) != cards + size;
+// The index of the multiset with one more rank x.
+std::uint32_t MultisetIndexWith(const std::uint8_t* ascending, int size, int x) {
+  std::uint32_t index = 0;
+  int j = 0;
+  for (; j < size && ascending[j] <= x; ++j) index += kMultisetTerm[ascending[j]][j];
+  index += kMultisetTerm[x][j];
+  for (; j < size; ++j) index += kMultisetTerm[ascending[j]][j + 1];
+  return index;
+}
+
+// Calls visit(ascending ranks) for every multiset of `size` ranks.
+template <typename Visit>
+void ForEachMultiset(int size, Visit visit) {
+  std::array<std::uint8_t, kHandSize> ranks{};
+  auto walk = [&](auto& self, int j, int lowest) -> void {
+    if (j == size) {
+      visit(static_cast<const std::uint8_t*>(ranks.data()));
+      return;
+    }
+    for (int r = lowest; r < kRanks; ++r) {
+      ranks[j] = static_cast<std::uint8_t>(r);
+      self(self, j + 1, r);
+    }
+  };
+  walk(walk, 0, 0);
+}
+
+struct RankCounts {
+  std::array<int, kRanks> of{};
+  bool all_different = true;
+};
+
+RankCounts CountRanks(const std::uint8_t* ascending, int size) {
+  RankCounts c;
+  for (int j = 0; j < size; ++j) {
+    if (++c.of[ascending[j]] > 1) c.all_different = false;
+  }
+  return c;
+}
+
+using Sums = std::array<std::uint64_t, kCategories>;
+
+void AddTimes(Sums& sum, const SubsetTables::Counts32& counts, std::uint64_t times) {
+  for (int c = 0; c < kCategories; ++c) sum[c] += counts[c] * times;
+}
+
+SubsetTables::Counts32 DividedBy(const Sums& sum, std::uint64_t divisor) {
+  SubsetTables::Counts32 counts{};
+  for (int c = 0; c < kCategories; ++c) counts[c] = static_cast<std::uint32_t>(sum[c] / divisor);
+  return counts;
 }
 
 }  // namespace
 
-std::uint64_t SubsetTables::BuildUnits() {
-  return Choose(kDeckSize, 5) + Choose(kDeckSize, 4);
+std::uint32_t EntryOfRanks(const std::uint8_t* ascending_ranks, int size, bool one_suit) {
+  return SubsetTables::kFirstEntry[size] + 2 * MultisetIndex(ascending_ranks, size) +
+         (one_suit ? 1u : 0u);
 }
 
-SubsetTables SubsetTables::Build(unsigned threads, ProgressCounter* progress) {
+namespace {
+
+// The cards of a hand by ascending rank, each with what it adds to the entry
+// of a held set: twice its term of the multiset index at each place it can
+// take among the held ranks, its suit bit and its hold bit.
+struct RankOrder {
+  std::array<std::array<std::uint32_t, kHandSize>, kHandSize> term2{};
+  std::array<std::uint32_t, kHandSize> suit_bit{};
+  std::array<std::uint32_t, kHandSize> hold_bit{};
+};
+
+RankOrder SortByRank(const DealtCards& cards) {
+  // A sorting network over rank * 8 + position keeps the positions apart.
+  std::array<std::uint32_t, kHandSize> key{};
+  for (int i = 0; i < kHandSize; ++i) key[i] = (cards[i] % kRanks) * 8u + static_cast<unsigned>(i);
+  constexpr int kNetwork[9][2] = {{0, 1}, {3, 4}, {2, 4}, {2, 3}, {1, 4},
+                                  {0, 3}, {0, 2}, {1, 3}, {1, 2}};
+  for (const auto& pair : kNetwork) {
+    const std::uint32_t low = std::min(key[pair[0]], key[pair[1]]);
+    key[pair[1]] = std::max(key[pair[0]], key[pair[1]]);
+    key[pair[0]] = low;
+  }
+  RankOrder order;
+  for (int p = 0; p < kHandSize; ++p) {
+    const unsigned rank = key[p] >> 3;
+    const unsigned position = key[p] & 7u;
+    for (int j = 0; j < kHandSize; ++j) order.term2[p][j] = 2 * kMultisetTerm[rank][j];
+    order.suit_bit[p] = 1u << (cards[position] / kRanks);
+    order.hold_bit[p] = 1u << position;
+  }
+  return order;
+}
+
+// Visits the sets of sorted places P.. added to a set of `Size` cards; each
+// set is reached from the one without its highest place, which adds the last
+// term of the index. Unrolled at compile time into straight-line code.
+template <int P, int Size>
+[[gnu::always_inline]] inline void WalkSubsets(const RankOrder& order, unsigned hold,
+                                               std::uint32_t entry, unsigned suits,
+                                               std::array<std::uint32_t, kHolds>& entries) {
+  if constexpr (P < kHandSize) {
+    if constexpr (Size + 1 < kHandSize) {
+      const unsigned with_hold = hold | order.hold_bit[P];
+      const unsigned with_suits = suits | order.suit_bit[P];
+      const std::uint32_t with_entry = entry + order.term2[P][Size] +
+                                       SubsetTables::kFirstEntry[Size + 1] -
+                                       SubsetTables::kFirstEntry[Size];
+      entries[with_hold] = with_entry + ((with_suits & (with_suits - 1)) == 0 ? 1u : 0u);
+      WalkSubsets<P + 1, Size + 1>(order, with_hold, with_entry, with_suits, entries);
+    }
+    WalkSubsets<P + 1, Size>(order, hold, entry, suits, entries);
+  }
+}
+
+}  // namespace
+
+std::array<std::uint32_t, kHolds> EntriesOfHolds(const DealtCards& cards) {
+  const RankOrder order = SortByRank(cards);
+  std::array<std::uint32_t, kHolds> entries;
+  entries[0] = SubsetTables::kFirstEntry[0];
+  entries[kHolds - 1] = 0;
+  WalkSubsets<0, 0>(order, 0, SubsetTables::kFirstEntry[0], 0, entries);
+  return entries;
+}
+
+std::uint64_t SubsetTables::BuildUnits() {
+  return kEntries;
+}
+
+// Sets of four cards are counted from the thirteen ranks of the fifth card;
+// each smaller set from the sets one card larger: a hand that contains a set
+// of k cards contains 5 - k of its sets of k + 1, so the sum over the cards
+// that can be added counts it 5 - k times.
+SubsetTables SubsetTables::Build(unsigned /*threads*/, ProgressCounter* progress) {
   SubsetTables tables;
-  tables.FillHandCategories(threads, progress);
-  tables.FillFourCardSets(threads, progress);
-  for (int size = 3; size >= 0; --size) tables.FillSmallerSets(size);
+  auto& counts = tables.counts_;
+  counts.assign(kEntries, Counts32{});
+
+  ForEachMultiset(4, [&](const std::uint8_t* ranks) {
+    const RankCounts held = CountRanks(ranks, 4);
+    RankNibbles nibbles = 0;
+    for (int j = 0; j < 4; ++j) nibbles += RankNibble(ranks[j]);
+    Counts32 mixed{};
+    Counts32 one_suit{};
+    for (int x = 0; x < kRanks; ++x) {
+      const auto left = static_cast<std::uint32_t>(4 - held.of[x]);
+      if (left == 0) continue;
+      const PokerHand plain = CategoryOfCounts(nibbles + RankNibble(x), false);
+      mixed[plain] += left;
+      if (held.of[x] == 0) {
+        one_suit[plain] += left - 1;
+        ++one_suit[CategoryOfCounts(nibbles + RankNibble(x), true)];
+      } else {
+        one_suit[plain] += left;
+      }
+    }
+    const std::uint32_t entry = EntryOfRanks(ranks, 4, false);
+    counts[entry] = mixed;
+    counts[entry + 1] = held.all_different ? one_suit : mixed;
+  });
+
+  for (int size = 3; size >= 1; --size) {
+    ForEachMultiset(size, [&](const std::uint8_t* ranks) {
+      const RankCounts held = CountRanks(ranks, size);
+      Sums mixed{};
+      Sums one_suit{};
+      for (int x = 0; x < kRanks; ++x) {
+        const auto left = static_cast<std::uint64_t>(4 - held.of[x]);
+        const std::uint32_t larger = kFirstEntry[size + 1] + 2 * MultisetIndexWith(ranks, size, x);
+        AddTimes(mixed, counts[larger], left);
+        if (held.of[x] == 0) {
+          AddTimes(one_suit, counts[larger], left - 1);
+          AddTimes(one_suit, counts[larger + 1], 1);
+        } else {
+          AddTimes(one_suit, counts[larger], left);
+        }
+      }
+      const std::uint32_t entry = EntryOfRanks(ranks, size, false);
+      const auto divisor = static_cast<std::uint64_t>(5 - size);
+      // A single card is always of one suit.
+      counts[entry + 1] = DividedBy(held.all_different ? one_suit : mixed, divisor);
+      counts[entry] = size == 1 ? counts[entry + 1] : DividedBy(mixed, divisor);
+    });
+  }
+
+  // Every card alone is a set of one suit.
+  Sums all{};
+  for (int x = 0; x < kRanks; ++x) AddTimes(all, counts[kFirstEntry[1] + 2 * x + 1], 4);
+  counts[0] = counts[1] = DividedBy(all, 5);
+
+  if (progress != nullptr) progress->Advance(BuildUnits());
   return tables;
 }
 
-void SubsetTables::FillHandCategories(unsigned threads, ProgressCounter* progress) {
-  const auto hands = static_cast<std::uint32_t>(Choose(kDeckSize, 5));
-  category_of_hand_.resize(hands);
-  ParallelFor(ChunksOf(hands), threads, [&](unsigned, std::size_t chunk) {
-    const auto begin = static_cast<std::uint32_t>(chunk * kChunk);
-    const std::uint32_t end = std::min(hands, begin + kChunk);
-    ForEachSet(5, begin, end, [&](std::uint32_t index, const std::uint8_t* cards) {
-      category_of_hand_[index] = FastCategory(cards);
-    });
-    if (progress != nullptr) progress->Advance(end - begin);
-  });
+const SubsetTables& SubsetTables::Shared() {
+  static const SubsetTables tables = Build(1);
+  return tables;
 }
 
-void SubsetTables::FillFourCardSets(unsigned threads, ProgressCounter* progress) {
-  const auto sets = static_cast<std::uint32_t>(Choose(kDeckSize, 4));
-  containing_[4].assign(sets, Counts32{});
-  ParallelFor(ChunksOf(sets), threads, [&](unsigned, std::size_t chunk) {
-    const auto begin = static_cast<std::uint32_t>(chunk * kChunk);
-    const std::uint32_t end = std::min(sets, begin + kChunk);
-    ForEachSet(4, begin, end, [&](std::uint32_t index, const std::uint8_t* cards) {
-      Counts32& counts = containing_[4][index];
-      for (int x = 0; x < kDeckSize; ++x) {
-        if (!Contains(cards, 4, x)) ++counts[category_of_hand_[ColexIndexWith(cards, 4, x)]];
-      }
-    });
-    if (progress != nullptr) progress->Advance(end - begin);
-  });
-}
-
-// Each hand that contains a set of k cards contains 5 - k of its sets of
-// k + 1 cards, so summing over the sets one card larger counts it 5 - k times.
-void SubsetTables::FillSmallerSets(int size) {
-  const auto sets = static_cast<std::uint32_t>(Choose(kDeckSize, size));
-  containing_[size].assign(sets, Counts32{});
-  ForEachSet(size, 0, sets, [&](std::uint32_t index, const std::uint8_t* cards) {
-    std::array<std::uint64_t, 10> sum{};
-    for (int x = 0; x < kDeckSize; ++x) {
-      if (Contains(cards, size, x)) continue;
-      const Counts32& larger = containing_[size + 1][ColexIndexWith(cards, size, x)];
-      for (int c = 0; c < kCategories; ++c) sum[c] += larger[c];
-    }
-    for (int c = 0; c < kCategories; ++c) {
-      containing_[size][index][c] = static_cast<std::uint32_t>(sum[c] / (5 - size));
-    }
-  });
-}
-
-std::array<std::uint32_t, 32> SubsetIndices(const std::uint8_t* ascending) {
-  std::array<std::uint32_t, 32> indices{};
-  for (unsigned subset = 1; subset < 32; ++subset) {
-    std::uint64_t index = 0;
-    int j = 0;
-    for (int i = 0; i < 5; ++i) {
-      if ((subset >> i) & 1u) index += kBinomial[ascending[i]][++j];
-    }
-    indices[subset] = static_cast<std::uint32_t>(index);
+const SubsetTables::Counts32& SubsetTables::HandsContaining(int size, std::uint32_t index) const {
+  std::array<std::uint8_t, kHandSize> cards{};
+  ColexCards(index, size, cards.data());
+  std::array<std::uint8_t, kHandSize> ranks{};
+  unsigned suits = 0;
+  for (int j = 0; j < size; ++j) {
+    ranks[j] = static_cast<std::uint8_t>(cards[j] % kRanks);
+    suits |= 1u << (cards[j] / kRanks);
   }
-  return indices;
+  std::sort(ranks.begin(), ranks.begin() + size);
+  return counts_[EntryOfRanks(ranks.data(), size, std::has_single_bit(suits))];
 }
 
 std::array<CategoryCounts, kHolds> SubsetTables::CountDrawsForEveryHold(
     const DealtCards& hand) const {
-  std::array<int, 5> order{};
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) { return hand[a] < hand[b]; });
-  std::array<std::uint8_t, 5> ascending{};
-  for (int i = 0; i < 5; ++i) ascending[i] = hand[order[i]];
-  const auto indices = SubsetIndices(ascending.data());
-
+  const auto entries = EntriesOfHolds(hand);
   // Signed sums over the supersets within the hand: hands holding subset S
   // and no other dealt card.
-  std::array<std::array<std::int64_t, 10>, 32> exact{};
-  for (unsigned subset = 0; subset < 31; ++subset) {
-    const Counts32& c = HandsContaining(std::popcount(subset), indices[subset]);
-    for (int k = 0; k < kCategories; ++k) exact[subset][k] = c[k];
+  std::array<std::array<std::int64_t, kCategories>, kHolds> exact{};
+  for (unsigned hold = 0; hold < kHolds - 1; ++hold) {
+    const Counts32& c = counts_[entries[hold]];
+    for (int k = 0; k < kCategories; ++k) exact[hold][k] = c[k];
   }
-  exact[31][HandCategory(indices[31])] = 1;
-  for (unsigned bit = 1; bit < 32; bit <<= 1) {
-    for (unsigned subset = 0; subset < 32; ++subset) {
-      if ((subset & bit) != 0) continue;
-      for (int k = 0; k < kCategories; ++k) exact[subset][k] -= exact[subset | bit][k];
+  exact[kHolds - 1][FastCategory(hand.data())] = 1;
+  for (unsigned bit = 1; bit < kHolds; bit <<= 1) {
+    for (unsigned hold = 0; hold < kHolds; ++hold) {
+      if ((hold & bit) != 0) continue;
+      for (int k = 0; k < kCategories; ++k) exact[hold][k] -= exact[hold | bit][k];
     }
   }
-
   std::array<CategoryCounts, kHolds> by_hold{};
-  for (unsigned subset = 0; subset < 32; ++subset) {
-    unsigned hold = 0;
-    for (int i = 0; i < 5; ++i) {
-      if ((subset >> i) & 1u) hold |= 1u << order[i];
-    }
+  for (unsigned hold = 0; hold < kHolds; ++hold) {
     for (int k = 0; k < kCategories; ++k) {
-      by_hold[hold][k] = static_cast<std::uint64_t>(exact[subset][k]);
+      by_hold[hold][k] = static_cast<std::uint64_t>(exact[hold][k]);
     }
   }
   return by_hold;
