@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "strategy/binomial.h"
@@ -29,13 +31,18 @@ constexpr auto kSharesOfHold = [] {
 }();
 
 // Each worker's sums on a cache line of their own.
+// Each worker's sums, apart from the others'.
 struct alignas(64) WorkerTotals {
-  std::array<std::int64_t, 10> final_shares{};
+  // The final categories of the best holds are kept as a weight per entry of
+  // the tables, the shares with which the hands containing the entry's cards
+  // count, plus or minus, and turned into categories once at the end.
+  std::vector<std::int64_t> entry_weights = std::vector<std::int64_t>(SubsetTables::kEntries);
+  std::array<std::int64_t, 10> final_shares{};  // from the deals kept whole
   Wide pay_shares = 0;
   std::uint64_t deals_with_tied_best = 0;
   std::uint64_t deals = 0;
   std::uint64_t class_count = 0;
-  std::vector<DealClass> classes;  // those of the item in hand
+  std::vector<DealClass> classes;  // those of the share in hand
 };
 
 class ClassPlayer {
@@ -43,35 +50,48 @@ class ClassPlayer {
   // Each entry of the tables is reduced to its pay-weighted sum once here,
   // so that a deal's 31 subsets cost one read each.
   ClassPlayer(const SubsetTables& tables, const PaySchedule& pay)
-      : tables_(tables), pay_(pay), pay_sums_(SubsetTables::kEntries) {
+      : pay_(pay), pay_sums_(SubsetTables::kEntries) {
     for (std::uint32_t e = 0; e < SubsetTables::kEntries; ++e) {
       std::uint64_t sum = 0;
       for (int c = 0; c < kCategories; ++c) sum += tables.Entry(e)[c] * pay[c];
       pay_sums_[e] = static_cast<std::int64_t>(sum);
     }
-    for (unsigned hold = 0; hold < kHolds; ++hold)
-      listing_order_[hold] = static_cast<std::uint8_t>(hold);
-    std::sort(listing_order_.begin(), listing_order_.end(),
+    std::array<std::uint8_t, kHolds> order{};
+    for (unsigned hold = 0; hold < kHolds; ++hold) order[hold] = static_cast<std::uint8_t>(hold);
+    std::sort(order.begin(), order.end(),
               [](unsigned a, unsigned b) { return ListedBefore(a, b); });
+    for (unsigned place = 0; place < kHolds; ++place) {
+      listed_after_[order[place]] = static_cast<std::int64_t>(kHolds - 1 - place);
+      listed_at_[kHolds - 1 - place] = order[place];
+    }
   }
 
   void Play(const DealClass& deal, WorkerTotals& totals) const {
-    const auto entries = EntriesOfHolds(deal.cards);
+    std::array<std::uint32_t, kHolds> entries;
     std::array<std::int64_t, kHolds> sums;
-    for (unsigned hold = 0; hold < kHolds - 1; ++hold) sums[hold] = pay_sums_[entries[hold]];
+    ForEachHeldSet(deal.cards, [&](unsigned hold, std::uint32_t entry) {
+      entries[hold] = entry;
+      sums[hold] = pay_sums_[entry];
+    });
     const PokerHand dealt = FastCategory(deal.cards.data());
     sums[kHolds - 1] = static_cast<std::int64_t>(pay_[dealt]);
     ExcludeDiscards(sums);
 
-    std::array<std::int64_t, kHolds> shares;
-    for (unsigned hold = 0; hold < kHolds; ++hold) shares[hold] = sums[hold] * kSharesOfHold[hold];
-    const std::int64_t best_shares = *std::max_element(shares.begin(), shares.end());
-    unsigned best = kHolds;
+    // The best hold has the most shares and, among equals, is listed first:
+    // both in one key (shares stay below 2^53, so 32 times them fits). Two
+    // running maxima halve the chain of comparisons.
+    std::array<std::int64_t, 2> best_keys = {-1, -1};
+    ForEachHold([&](auto hold) {
+      sums[hold] *= kSharesOfHold[hold];
+      auto& best_key = best_keys[hold % 2];
+      best_key = std::max(best_key, sums[hold] * kHolds + listed_after_[hold]);
+    });
+    const std::int64_t best_key = std::max(best_keys[0], best_keys[1]);
+    const std::int64_t best_shares = best_key / kHolds;
+    const auto best = static_cast<unsigned>(listed_at_[best_key % kHolds]);
     int holds_at_best = 0;
-    for (const unsigned hold : listing_order_) {
-      if (shares[hold] != best_shares) continue;
-      if (holds_at_best++ == 0) best = hold;
-    }
+    ForEachHold([&](auto hold) { holds_at_best += sums[hold] == best_shares ? 1 : 0; });
+
     AddOutcome(deal, entries, dealt, best, totals);
     totals.pay_shares += Wide{static_cast<std::uint64_t>(best_shares)} * deal.deals;
     if (holds_at_best > 1) totals.deals_with_tied_best += deal.deals;
@@ -79,43 +99,57 @@ class ClassPlayer {
   }
 
  private:
+  // Calls f(i) for i 0..N-1, unrolled at compile time.
+  template <unsigned N, typename F>
+  static void Unrolled(F f) {
+    [&]<unsigned... I>(std::integer_sequence<unsigned, I...>) {
+      (f(std::integral_constant<unsigned, I>{}), ...);
+    }
+    (std::make_integer_sequence<unsigned, N>{});
+  }
+
+  template <typename F>
+  static void ForEachHold(F f) {
+    Unrolled<kHolds>(f);
+  }
+
   // Turns sums over the hands containing each subset into sums over the
-  // hands containing it and no other card of the deal.
+  // hands containing it and no other card of the deal: for each card, the
+  // sum of the subsets with it is taken from the sum of those without. The
+  // 32 sums travel in pairs, 16 vectors of two that fit the 16 registers of
+  // SSE2 (and are split into scalars where there are no such registers).
   static void ExcludeDiscards(std::array<std::int64_t, kHolds>& sums) {
-    ExcludeDiscard<1>(sums);
-    ExcludeDiscard<2>(sums);
-    ExcludeDiscard<4>(sums);
-    ExcludeDiscard<8>(sums);
-    ExcludeDiscard<16>(sums);
+    typedef std::int64_t Pair __attribute__((vector_size(16)));
+    constexpr unsigned kPairs = kHolds / 2;
+    std::array<Pair, kPairs> pairs;
+    std::memcpy(pairs.data(), sums.data(), sizeof sums);
+    Unrolled<kPairs>([&](auto i) { pairs[i] -= Pair{pairs[i][1], 0}; });  // card 0
+    Unrolled<4>([&](auto card) {                                          // cards 1..4
+      constexpr unsigned kBit = 1u << card;
+      Unrolled<kPairs>([&](auto i) {
+        if constexpr ((i & kBit) == 0) pairs[i] -= pairs[i | kBit];
+      });
+    });
+    std::memcpy(sums.data(), pairs.data(), sizeof sums);
   }
 
-  template <unsigned Bit>
-  static void ExcludeDiscard(std::array<std::int64_t, kHolds>& sums) {
-    for (unsigned high = 0; high < kHolds; high += 2 * Bit) {
-      for (unsigned low = 0; low < Bit; ++low) sums[high + low] -= sums[high + low + Bit];
-    }
-  }
-
-  void AddOutcome(const DealClass& deal, const std::array<std::uint32_t, kHolds>& entries,
-                  PokerHand dealt, unsigned best, WorkerTotals& totals) const {
-    std::array<std::int64_t, 10> draws{};
-    for (unsigned superset = best; superset < kHolds; superset = (superset + 1) | best) {
-      const bool odd = kKept[superset ^ best] % 2 == 1;
-      if (superset == kHolds - 1) {
-        draws[dealt] += odd ? -1 : 1;
-        break;
-      }
-      const auto& counts = tables_.Entry(entries[superset]);
-      for (int c = 0; c < kCategories; ++c) draws[c] += odd ? -std::int64_t{counts[c]} : counts[c];
-    }
+  // The draws of the best hold are the hands containing each superset of it
+  // within the deal, with the sign of the number of discards it adds.
+  static void AddOutcome(const DealClass& deal, const std::array<std::uint32_t, kHolds>& entries,
+                         PokerHand dealt, unsigned best, WorkerTotals& totals) {
     const auto weight = kSharesOfHold[best] * static_cast<std::int64_t>(deal.deals);
-    for (int c = 0; c < kCategories; ++c) totals.final_shares[c] += draws[c] * weight;
+    for (unsigned superset = best; superset < kHolds - 1; superset = (superset + 1) | best) {
+      const bool odd = kKept[superset ^ best] % 2 == 1;
+      totals.entry_weights[entries[superset]] += odd ? -weight : weight;
+    }
+    const bool odd = kKept[(kHolds - 1) ^ best] % 2 == 1;
+    totals.final_shares[dealt] += odd ? -weight : weight;
   }
 
-  const SubsetTables& tables_;
   const PaySchedule& pay_;
-  std::vector<std::int64_t> pay_sums_;  // by entry of the tables
-  std::array<std::uint8_t, kHolds> listing_order_{};
+  std::vector<std::int64_t> pay_sums_;               // by entry of the tables
+  std::array<std::int64_t, kHolds> listed_after_{};  // 31 for the hold listed first
+  std::array<std::uint8_t, kHolds> listed_at_{};     // the hold of each listed_after_
 };
 
 }  // namespace
@@ -143,10 +177,19 @@ OptimalReturn ComputeOptimalReturn(const PaySchedule& pay, unsigned threads,
     if (progress != nullptr) progress->Advance(classes.size() * kUnitsPerClass);
   });
 
+  // Each category's shares, exactly: the sums of weight times count may
+  // pass 2^63 on the way, but their total is below 2^64, so arithmetic
+  // modulo 2^64 ends on it.
   OptimalReturn result;
   for (const WorkerTotals& w : per_worker) {
     for (int c = 0; c < kCategories; ++c) {
       result.final_shares[c] += static_cast<std::uint64_t>(w.final_shares[c]);
+    }
+    for (std::uint32_t e = 0; e < SubsetTables::kEntries; ++e) {
+      const auto weight = static_cast<std::uint64_t>(w.entry_weights[e]);
+      if (weight == 0) continue;
+      const auto& counts = tables.Entry(e);
+      for (int c = 0; c < kCategories; ++c) result.final_shares[c] += weight * counts[c];
     }
     result.pay_shares += w.pay_shares;
     result.deals_with_tied_best += w.deals_with_tied_best;

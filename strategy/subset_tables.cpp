@@ -90,66 +90,45 @@ std::uint32_t EntryOfRanks(const std::uint8_t* ascending_ranks, int size, bool o
 
 namespace {
 
-// The cards of a hand by ascending rank, each with what it adds to the entry
-// of a held set: twice its term of the multiset index at each place it can
-// take among the held ranks, its suit bit and its hold bit.
-struct RankOrder {
-  std::array<std::array<std::uint32_t, kHandSize>, kHandSize> term2{};
-  std::array<std::uint32_t, kHandSize> suit_bit{};
-  std::array<std::uint32_t, kHandSize> hold_bit{};
-};
-
-RankOrder SortByRank(const DealtCards& cards) {
-  // A sorting network over rank * 8 + position keeps the positions apart.
-  std::array<std::uint32_t, kHandSize> key{};
-  for (int i = 0; i < kHandSize; ++i) key[i] = (cards[i] % kRanks) * 8u + static_cast<unsigned>(i);
-  constexpr int kNetwork[9][2] = {{0, 1}, {3, 4}, {2, 4}, {2, 3}, {1, 4},
-                                  {0, 3}, {0, 2}, {1, 3}, {1, 2}};
-  for (const auto& pair : kNetwork) {
-    const std::uint32_t low = std::min(key[pair[0]], key[pair[1]]);
-    key[pair[1]] = std::max(key[pair[0]], key[pair[1]]);
-    key[pair[0]] = low;
-  }
-  RankOrder order;
-  for (int p = 0; p < kHandSize; ++p) {
-    const unsigned rank = key[p] >> 3;
-    const unsigned position = key[p] & 7u;
-    for (int j = 0; j < kHandSize; ++j) order.term2[p][j] = 2 * kMultisetTerm[rank][j];
-    order.suit_bit[p] = 1u << (cards[position] / kRanks);
-    order.hold_bit[p] = 1u << position;
-  }
-  return order;
-}
-
-// Visits the sets of sorted places P.. added to a set of `Size` cards; each
-// set is reached from the one without its highest place, which adds the last
-// term of the index. Unrolled at compile time into straight-line code.
-template <int P, int Size>
-[[gnu::always_inline]] inline void WalkSubsets(const RankOrder& order, unsigned hold,
-                                               std::uint32_t entry, unsigned suits,
-                                               std::array<std::uint32_t, kHolds>& entries) {
-  if constexpr (P < kHandSize) {
-    if constexpr (Size + 1 < kHandSize) {
-      const unsigned with_hold = hold | order.hold_bit[P];
-      const unsigned with_suits = suits | order.suit_bit[P];
-      const std::uint32_t with_entry = entry + order.term2[P][Size] +
-                                       SubsetTables::kFirstEntry[Size + 1] -
-                                       SubsetTables::kFirstEntry[Size];
-      entries[with_hold] = with_entry + ((with_suits & (with_suits - 1)) == 0 ? 1u : 0u);
-      WalkSubsets<P + 1, Size + 1>(order, with_hold, with_entry, with_suits, entries);
-    }
-    WalkSubsets<P + 1, Size>(order, hold, entry, suits, entries);
-  }
+inline void CompareExchange(std::uint32_t& a, std::uint32_t& b) {
+  const std::uint32_t low = std::min(a, b);
+  b = std::max(a, b);
+  a = low;
 }
 
 }  // namespace
 
+RanksInOrder SortByRank(const DealtCards& cards) {
+  // A sorting network over rank * 8 + position keeps the positions apart.
+  std::uint32_t k0 = (cards[0] % kRanks) * 8u + 0;
+  std::uint32_t k1 = (cards[1] % kRanks) * 8u + 1;
+  std::uint32_t k2 = (cards[2] % kRanks) * 8u + 2;
+  std::uint32_t k3 = (cards[3] % kRanks) * 8u + 3;
+  std::uint32_t k4 = (cards[4] % kRanks) * 8u + 4;
+  CompareExchange(k0, k1);
+  CompareExchange(k3, k4);
+  CompareExchange(k2, k4);
+  CompareExchange(k2, k3);
+  CompareExchange(k1, k4);
+  CompareExchange(k0, k3);
+  CompareExchange(k0, k2);
+  CompareExchange(k1, k3);
+  CompareExchange(k1, k2);
+  const std::array<std::uint32_t, kHandSize> key = {k0, k1, k2, k3, k4};
+  RanksInOrder order;
+  for (int p = 0; p < kHandSize; ++p) {
+    const unsigned position = key[p] & 7u;
+    order.rank[p] = static_cast<std::uint8_t>(key[p] >> 3);
+    order.suit_bit[p] = static_cast<std::uint8_t>(1u << (cards[position] / kRanks));
+    order.hold_bit[p] = static_cast<std::uint8_t>(1u << position);
+  }
+  return order;
+}
+
 std::array<std::uint32_t, kHolds> EntriesOfHolds(const DealtCards& cards) {
-  const RankOrder order = SortByRank(cards);
   std::array<std::uint32_t, kHolds> entries;
-  entries[0] = SubsetTables::kFirstEntry[0];
   entries[kHolds - 1] = 0;
-  WalkSubsets<0, 0>(order, 0, SubsetTables::kFirstEntry[0], 0, entries);
+  ForEachHeldSet(cards, [&](unsigned hold, std::uint32_t entry) { entries[hold] = entry; });
   return entries;
 }
 

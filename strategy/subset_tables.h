@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "poker/poker_hand.h"
+#include "strategy/binomial.h"
 #include "strategy/card_text.h"
 #include "strategy/category_counts.h"
 #include "strategy/hold_by_ranks.h"
@@ -61,8 +62,66 @@ class SubsetTables {
 // The entry of a set of ranks (given in ascending order) of this size.
 std::uint32_t EntryOfRanks(const std::uint8_t* ascending_ranks, int size, bool one_suit);
 
-// For each hold of five cards (bit i keeps card i) of up to four cards, the
-// entry of the held cards; the entry for hold 31 is 0, unused.
+// The cards of a hand by ascending rank: each one's rank, its suit as a bit
+// and its position in the hand as a bit.
+struct RanksInOrder {
+  std::array<std::uint8_t, kHandSize> rank;
+  std::array<std::uint8_t, kHandSize> suit_bit;
+  std::array<std::uint8_t, kHandSize> hold_bit;
+};
+
+RanksInOrder SortByRank(const DealtCards& cards);
+
+namespace subset_walk {
+
+// How much a card of each rank adds to the entry of a held set when it comes
+// after `size` held cards of no higher rank: the multiset index of k ranks
+// r0 <= r1 <= ... is that of the set of the different numbers r0, r1 + 1,
+// r2 + 2, ..., the sum over j of C(rj + j, j + 1); the entries of a size are
+// two per index, after those of the smaller sizes.
+inline constexpr auto kEntryStep = [] {
+  std::array<std::array<std::uint32_t, kHandSize>, 13> step{};
+  for (int rank = 0; rank < 13; ++rank) {
+    for (int size = 0; size < kHandSize; ++size) {
+      std::uint64_t c = 1;  // C(rank + size, size + 1)
+      for (int i = 0; i <= size; ++i) c = c * static_cast<std::uint64_t>(rank + size - i) / (i + 1);
+      step[rank][size] = static_cast<std::uint32_t>(2 * c) + SubsetTables::kFirstEntry[size + 1] -
+                         SubsetTables::kFirstEntry[size];
+    }
+  }
+  return step;
+}();
+
+// Visits the held sets that add places P.. to a set of `Size` cards; each
+// set is reached from the one without its highest place. Unrolled at compile
+// time into straight-line code.
+template <int P, int Size, typename Visit>
+[[gnu::always_inline]] inline void Walk(const RanksInOrder& order, unsigned hold,
+                                        std::uint32_t entry, unsigned suits, Visit& visit) {
+  if constexpr (P < kHandSize) {
+    if constexpr (Size + 1 < kHandSize) {
+      const unsigned with_hold = hold | order.hold_bit[P];
+      const unsigned with_suits = suits | order.suit_bit[P];
+      const std::uint32_t with_entry = entry + kEntryStep[order.rank[P]][Size];
+      visit(with_hold, with_entry + ((with_suits & (with_suits - 1)) == 0 ? 1u : 0u));
+      Walk<P + 1, Size + 1>(order, with_hold, with_entry, with_suits, visit);
+    }
+    Walk<P + 1, Size>(order, hold, entry, suits, visit);
+  }
+}
+
+}  // namespace subset_walk
+
+// Calls visit(hold, entry) for each hold of the five cards (bit i keeps card
+// i) of up to four cards, with the entry of the held cards in the tables.
+template <typename Visit>
+inline void ForEachHeldSet(const DealtCards& cards, Visit visit) {
+  const RanksInOrder order = SortByRank(cards);
+  visit(0u, SubsetTables::kFirstEntry[0]);
+  subset_walk::Walk<0, 0>(order, 0, SubsetTables::kFirstEntry[0], 0, visit);
+}
+
+// The same as a table by hold; the entry for hold 31 is 0, unused.
 std::array<std::uint32_t, kHolds> EntriesOfHolds(const DealtCards& cards);
 
 }  // namespace vp
