@@ -123,6 +123,18 @@ inline constexpr auto kCategoriesOfRanks = [] {
 
 }  // namespace fast_hand
 
+// The category of five cards with these rank counts and ranks present (bit
+// r for rank r), all of one suit when one_suit is true: the same arithmetic
+// as FastCategory on counts of four bits per rank, for building tables.
+constexpr PokerHand CategoryOfRankCounts(RankNibbles counts, unsigned ranks, bool one_suit) {
+  using namespace fast_hand;
+  const RankNibbles marks =
+      (counts & (counts >> 1) & kLowBitOfEveryRank) | (counts & (kHighRanks << 1));
+  const unsigned choice =
+      (static_cast<unsigned>((marks * kLowBitOfEveryRank) >> 48) & 3u) | (one_suit ? 1u : 0u);
+  return static_cast<PokerHand>((kCategoriesOfRanks[ranks] >> (4 * choice)) & 15u);
+}
+
 // The category of five different card values 0..51, the same as
 // AnalyzeRanksAndSuits gives: ten reads of small tables, one of the table of
 // rank sets, and a dozen steps of arithmetic without a branch.

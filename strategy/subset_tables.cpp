@@ -29,14 +29,21 @@ std::uint32_t MultisetIndex(const std::uint8_t* ascending, int size) {
   return index;
 }
 
-// The index of the multiset with one more rank x.
-std::uint32_t MultisetIndexWith(const std::uint8_t* ascending, int size, int x) {
-  std::uint32_t index = 0;
-  int j = 0;
-  for (; j < size && ascending[j] <= x; ++j) index += kMultisetTerm[ascending[j]][j];
-  index += kMultisetTerm[x][j];
-  for (; j < size; ++j) index += kMultisetTerm[ascending[j]][j + 1];
-  return index;
+// The indices of a multiset with one more rank x, for x 0..12: with x after
+// the first p ranks, the terms of those keep their places and the others
+// move up one.
+std::array<std::uint32_t, kRanks> MultisetIndicesWith(const std::uint8_t* ascending, int size) {
+  std::array<std::uint32_t, kHandSize + 1> before{};  // terms of the first p ranks
+  std::array<std::uint32_t, kHandSize + 1> after{};   // terms of the others, moved up
+  for (int p = 0; p < size; ++p) before[p + 1] = before[p] + kMultisetTerm[ascending[p]][p];
+  for (int p = size - 1; p >= 0; --p) after[p] = after[p + 1] + kMultisetTerm[ascending[p]][p + 1];
+  std::array<std::uint32_t, kRanks> indices{};
+  int p = 0;
+  for (int x = 0; x < kRanks; ++x) {
+    while (p < size && ascending[p] <= x) ++p;
+    indices[x] = before[p] + kMultisetTerm[x][p] + after[p];
+  }
+  return indices;
 }
 
 // Calls visit(ascending ranks) for every multiset of `size` ranks.
@@ -148,47 +155,62 @@ SubsetTables SubsetTables::Build(unsigned /*threads*/, ProgressCounter* progress
   ForEachMultiset(4, [&](const std::uint8_t* ranks) {
     const RankCounts held = CountRanks(ranks, 4);
     RankNibbles nibbles = 0;
-    for (int j = 0; j < 4; ++j) nibbles += RankNibble(ranks[j]);
+    unsigned present = 0;
+    for (int j = 0; j < 4; ++j) {
+      nibbles += RankNibble(ranks[j]);
+      present |= 1u << ranks[j];
+    }
     Counts32 mixed{};
     Counts32 one_suit{};
     for (int x = 0; x < kRanks; ++x) {
+      // No branch: a rank with no card left adds nothing, whatever category
+      // its five of a kind is given.
       const auto left = static_cast<std::uint32_t>(4 - held.of[x]);
-      if (left == 0) continue;
-      const PokerHand plain = CategoryOfCounts(nibbles + RankNibble(x), false);
+      const std::uint32_t flush = held.of[x] == 0 ? 1 : 0;
+      const RankNibbles with = nibbles + RankNibble(x);
+      const unsigned with_ranks = present | 1u << x;
+      const PokerHand plain = CategoryOfRankCounts(with, with_ranks, false);
       mixed[plain] += left;
-      if (held.of[x] == 0) {
-        one_suit[plain] += left - 1;
-        ++one_suit[CategoryOfCounts(nibbles + RankNibble(x), true)];
-      } else {
-        one_suit[plain] += left;
-      }
+      one_suit[plain] += left - flush;
+      one_suit[CategoryOfRankCounts(with, with_ranks, true)] += flush;
     }
     const std::uint32_t entry = EntryOfRanks(ranks, 4, false);
     counts[entry] = mixed;
     counts[entry + 1] = held.all_different ? one_suit : mixed;
   });
 
+  // The sums stay below 2^32: at most 51 times the 19,600 hands that hold
+  // two given cards.
   for (int size = 3; size >= 1; --size) {
     ForEachMultiset(size, [&](const std::uint8_t* ranks) {
       const RankCounts held = CountRanks(ranks, size);
-      Sums mixed{};
-      Sums one_suit{};
+      std::array<std::uint32_t, kRanks> larger = MultisetIndicesWith(ranks, size);
+      for (auto& index : larger) index = kFirstEntry[size + 1] + 2 * index;
+      Counts32 mixed{};
       for (int x = 0; x < kRanks; ++x) {
-        const auto left = static_cast<std::uint64_t>(4 - held.of[x]);
-        const std::uint32_t larger = kFirstEntry[size + 1] + 2 * MultisetIndexWith(ranks, size, x);
-        AddTimes(mixed, counts[larger], left);
-        if (held.of[x] == 0) {
-          AddTimes(one_suit, counts[larger], left - 1);
-          AddTimes(one_suit, counts[larger + 1], 1);
-        } else {
-          AddTimes(one_suit, counts[larger], left);
+        const auto left = static_cast<std::uint32_t>(4 - held.of[x]);
+        for (int c = 0; c < kCategories; ++c) mixed[c] += left * counts[larger[x]][c];
+      }
+      // A set of one suit differs by the flushes: for each rank not in it,
+      // one card of its suit turns the larger set into one of one suit.
+      Counts32 one_suit = mixed;
+      if (held.all_different) {
+        for (int x = 0; x < kRanks; ++x) {
+          if (held.of[x] != 0) continue;
+          for (int c = 0; c < kCategories; ++c) {
+            one_suit[c] += counts[larger[x] + 1][c] - counts[larger[x]][c];
+          }
         }
       }
       const std::uint32_t entry = EntryOfRanks(ranks, size, false);
-      const auto divisor = static_cast<std::uint64_t>(5 - size);
+      const auto divisor = static_cast<std::uint32_t>(5 - size);
+      for (int c = 0; c < kCategories; ++c) {
+        mixed[c] /= divisor;
+        one_suit[c] /= divisor;
+      }
       // A single card is always of one suit.
-      counts[entry + 1] = DividedBy(held.all_different ? one_suit : mixed, divisor);
-      counts[entry] = size == 1 ? counts[entry + 1] : DividedBy(mixed, divisor);
+      counts[entry] = size == 1 ? one_suit : mixed;
+      counts[entry + 1] = one_suit;
     });
   }
 
