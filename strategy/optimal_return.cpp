@@ -19,7 +19,6 @@ namespace vp {
 namespace {
 
 constexpr std::uint64_t kUnitsPerClass = 20;
-constexpr std::size_t kClassesPerItem = 256;
 
 // Shares of one draw of each hold, by the number of cards it draws.
 constexpr auto kSharesOfHold = [] {
