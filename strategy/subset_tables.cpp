@@ -88,6 +88,74 @@ SubsetTables::Counts32 DividedBy(const Sums& sum, std::uint64_t divisor) {
   return counts;
 }
 
+bool IsHigh(int rank) {
+  return rank == 0 || rank >= 10;  // Ace, Jack, Queen, King
+}
+
+// The 48 hands that contain a set of four cards of several suits, by the
+// shape of its ranks: the fifth card makes the hand.
+SubsetTables::Counts32 CountsOfFourRanks(const RankCounts& held) {
+  SubsetTables::Counts32 c{};
+  int different = 0;
+  int most = 0;
+  int paired = -1;  // the rank of a pair, if any
+  unsigned present = 0;
+  for (int r = 0; r < kRanks; ++r) {
+    if (held.of[r] == 0) continue;
+    ++different;
+    most = std::max(most, held.of[r]);
+    if (held.of[r] == 2) paired = r;
+    present |= 1u << r;
+  }
+  switch (different) {
+    case 1:  // four of a kind: any fifth card keeps it
+      c[FourOfAKind] = 48;
+      break;
+    case 2:
+      if (most == 3) {  // the last of the three, 3 of the single, 44 others
+        c[FourOfAKind] = 1;
+        c[FullHouse] = 3;
+        c[ThreeOfAKind] = 44;
+      } else {  // two pair: 2 + 2 fill a full house, 44 others
+        c[FullHouse] = 4;
+        c[TwoPair] = 44;
+      }
+      break;
+    case 3:  // a pair: 2 make three, 3 + 3 a second pair, 40 leave the pair
+      c[ThreeOfAKind] = 2;
+      c[TwoPair] = 6;
+      c[IsHigh(paired) ? JacksOrBetter : Nothing] += 40;
+      break;
+    default:  // four ranks: 3 of each make a pair, 4 of each other rank
+      for (int x = 0; x < kRanks; ++x) {
+        if (held.of[x] != 0) {
+          c[IsHigh(x) ? JacksOrBetter : Nothing] += 3;
+        } else {
+          c[fast_hand::kCategoriesOfRanks[present | 1u << x] & 15u] += 4;
+        }
+      }
+      break;
+  }
+  return c;
+}
+
+// Four different ranks of one suit: of the 4 cards of each other rank, one
+// is of that suit and makes its flush category instead.
+SubsetTables::Counts32 CountsOfFourRanksOfOneSuit(const RankCounts& held) {
+  SubsetTables::Counts32 c = CountsOfFourRanks(held);
+  unsigned present = 0;
+  for (int r = 0; r < kRanks; ++r) {
+    if (held.of[r] != 0) present |= 1u << r;
+  }
+  for (int x = 0; x < kRanks; ++x) {
+    if (held.of[x] != 0) continue;
+    const unsigned choices = fast_hand::kCategoriesOfRanks[present | 1u << x];
+    --c[choices & 15u];
+    ++c[(choices >> 4) & 15u];
+  }
+  return c;
+}
+
 }  // namespace
 
 std::uint32_t EntryOfRanks(const std::uint8_t* ascending_ranks, int size, bool one_suit) {
@@ -154,29 +222,9 @@ SubsetTables SubsetTables::Build(unsigned /*threads*/, ProgressCounter* progress
 
   ForEachMultiset(4, [&](const std::uint8_t* ranks) {
     const RankCounts held = CountRanks(ranks, 4);
-    RankNibbles nibbles = 0;
-    unsigned present = 0;
-    for (int j = 0; j < 4; ++j) {
-      nibbles += RankNibble(ranks[j]);
-      present |= 1u << ranks[j];
-    }
-    Counts32 mixed{};
-    Counts32 one_suit{};
-    for (int x = 0; x < kRanks; ++x) {
-      // No branch: a rank with no card left adds nothing, whatever category
-      // its five of a kind is given.
-      const auto left = static_cast<std::uint32_t>(4 - held.of[x]);
-      const std::uint32_t flush = held.of[x] == 0 ? 1 : 0;
-      const RankNibbles with = nibbles + RankNibble(x);
-      const unsigned with_ranks = present | 1u << x;
-      const PokerHand plain = CategoryOfRankCounts(with, with_ranks, false);
-      mixed[plain] += left;
-      one_suit[plain] += left - flush;
-      one_suit[CategoryOfRankCounts(with, with_ranks, true)] += flush;
-    }
     const std::uint32_t entry = EntryOfRanks(ranks, 4, false);
-    counts[entry] = mixed;
-    counts[entry + 1] = held.all_different ? one_suit : mixed;
+    counts[entry] = CountsOfFourRanks(held);
+    counts[entry + 1] = held.all_different ? CountsOfFourRanksOfOneSuit(held) : counts[entry];
   });
 
   // The sums stay below 2^32: at most 51 times the 19,600 hands that hold

@@ -69,6 +69,13 @@ void BM_Category_New(benchmark::State& state) {
 }
 BENCHMARK(BM_Category_New)->Unit(benchmark::kMillisecond);
 
+// The loop alone, reading the cards and counting, with a stand-in for the
+// evaluator: what the figures above include besides the evaluation.
+void BM_Category_LoopOnly(benchmark::State& state) {
+  EveryHand(state, [](const Cards& c) { return (c[0] ^ c[1] ^ c[2] ^ c[3] ^ c[4]) & 7; });
+}
+BENCHMARK(BM_Category_LoopOnly)->Unit(benchmark::kMillisecond);
+
 void BM_Category_Old(benchmark::State& state) {
   EveryHand(state, [](const Cards& c) { return bench::OldFastCategory(c.data()); });
 }
@@ -96,8 +103,10 @@ void BM_OptimalReturn(benchmark::State& state) {
 }
 BENCHMARK(BM_OptimalReturn)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The parts of the return on one thread: the tables of the hands that
-// contain each set of up to four cards, and the list of deal classes.
+// Parts of the return on one thread: the tables of the hands that contain
+// each set of up to four cards (built once per call of the return, and once
+// per program for ranking holds), and listing the deal classes in one piece
+// (the return lists them share by share inside the workers).
 void BM_ReturnPart_SubsetTables(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SubsetTables::Build(1));
 }
@@ -109,8 +118,8 @@ void BM_ReturnPart_DealClasses(benchmark::State& state) {
 BENCHMARK(BM_ReturnPart_DealClasses)->Unit(benchmark::kMillisecond);
 
 // Each hand's best play is named in its label; the first throws all five
-// away. The tables are built once per program, before the loop; a program
-// that ranks one hand pays BM_ReturnPart_SubsetTables once more.
+// away. The tables are built once per program, before the loop: the first
+// call in a program pays BM_ReturnPart_SubsetTables besides.
 void BM_RankHolds(benchmark::State& state, std::vector<std::string> cards) {
   const DealtCards hand = ParseHand(cards);
   const PaySchedule pay = GamePaySchedule();
