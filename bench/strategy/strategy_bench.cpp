@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bench/strategy/old_fast_category.h"
@@ -51,15 +52,15 @@ void SetTimePerHand(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Counts the categories of all hands; four sets of counters so that runs of
-// one category do not chain the increments through one memory cell.
+// Evaluates all hands, adding up the categories as a checksum that keeps
+// every evaluation (counting each category instead adds a store per hand).
 template <typename Evaluate>
 void EveryHand(benchmark::State& state, Evaluate evaluate) {
   const std::vector<Cards>& hands = ShuffledHands();
   for (auto _ : state) {
-    std::array<std::array<std::uint32_t, 16>, 4> counts{};
-    for (std::size_t i = 0; i < hands.size(); ++i) ++counts[i & 3][evaluate(hands[i])];
-    benchmark::DoNotOptimize(counts);
+    std::uint64_t sum = 0;
+    for (const Cards& hand : hands) sum += evaluate(hand);
+    benchmark::DoNotOptimize(sum);
   }
   SetTimePerHand(state);
 }
