@@ -84,9 +84,10 @@ inline constexpr auto kCardCode = [] {
   return codes;
 }();
 
+// Whole 32-bit words, so that the unions of the bits are no 16-bit steps.
 inline constexpr auto kRankBit = [] {
-  std::array<std::uint16_t, 52> bits{};
-  for (int card = 0; card < 52; ++card) bits[card] = static_cast<std::uint16_t>(1u << (card % 13));
+  std::array<std::uint32_t, 52> bits{};
+  for (int card = 0; card < 52; ++card) bits[card] = 1u << (card % 13);
   return bits;
 }();
 
