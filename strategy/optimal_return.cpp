@@ -29,14 +29,13 @@ constexpr auto kSharesOfHold = [] {
   return shares;
 }();
 
-// Each worker's sums on a cache line of their own.
-// Each worker's sums, apart from the others'.
+// Each worker's sums, on cache lines of their own.
 struct alignas(64) WorkerTotals {
   // The final categories of the best holds are kept as a weight per entry of
   // the tables, the shares with which the hands containing the entry's cards
   // count, plus or minus, and turned into categories once at the end.
   std::vector<std::int64_t> entry_weights = std::vector<std::int64_t>(SubsetTables::kEntries);
-  std::array<std::int64_t, 10> final_shares{};  // from the deals kept whole
+  std::array<std::int64_t, 10> final_shares{};  // from the five dealt cards themselves
   Wide pay_shares = 0;
   std::uint64_t deals_with_tied_best = 0;
   std::uint64_t deals = 0;

@@ -37,11 +37,13 @@ class SubsetTables {
   // Work units that Build reports to a progress counter.
   static std::uint64_t BuildUnits();
 
-  // The tables take well under a millisecond to build, on the calling thread
-  // whatever `threads` asks for.
+  // The tables take a few hundred microseconds to build (about two million
+  // instructions), on the calling thread whatever `threads` asks for:
+  // spreading them over threads would cost about as much as it saves.
   static SubsetTables Build(unsigned threads, ProgressCounter* progress = nullptr);
 
-  // The tables built once for the whole program, on first use.
+  // The tables built once for the whole program, on first use (RankHolds
+  // uses these, so its first call in a program pays for the building).
   static const SubsetTables& Shared();
 
   const Counts32& Entry(std::uint32_t entry) const { return counts_[entry]; }
