@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "strategy/binomial.h"
 #include "strategy/fast_hand.h"
@@ -63,99 +64,6 @@ void ForEachMultiset(int size, Visit visit) {
   walk(walk, 0, 0);
 }
 
-struct RankCounts {
-  std::array<int, kRanks> of{};
-  bool all_different = true;
-};
-
-RankCounts CountRanks(const std::uint8_t* ascending, int size) {
-  RankCounts c;
-  for (int j = 0; j < size; ++j) {
-    if (++c.of[ascending[j]] > 1) c.all_different = false;
-  }
-  return c;
-}
-
-using Sums = std::array<std::uint64_t, kCategories>;
-
-void AddTimes(Sums& sum, const SubsetTables::Counts32& counts, std::uint64_t times) {
-  for (int c = 0; c < kCategories; ++c) sum[c] += counts[c] * times;
-}
-
-SubsetTables::Counts32 DividedBy(const Sums& sum, std::uint64_t divisor) {
-  SubsetTables::Counts32 counts{};
-  for (int c = 0; c < kCategories; ++c) counts[c] = static_cast<std::uint32_t>(sum[c] / divisor);
-  return counts;
-}
-
-bool IsHigh(int rank) {
-  return rank == 0 || rank >= 10;  // Ace, Jack, Queen, King
-}
-
-// The 48 hands that contain a set of four cards of several suits, by the
-// shape of its ranks: the fifth card makes the hand.
-SubsetTables::Counts32 CountsOfFourRanks(const RankCounts& held) {
-  SubsetTables::Counts32 c{};
-  int different = 0;
-  int most = 0;
-  int paired = -1;  // the rank of a pair, if any
-  unsigned present = 0;
-  for (int r = 0; r < kRanks; ++r) {
-    if (held.of[r] == 0) continue;
-    ++different;
-    most = std::max(most, held.of[r]);
-    if (held.of[r] == 2) paired = r;
-    present |= 1u << r;
-  }
-  switch (different) {
-    case 1:  // four of a kind: any fifth card keeps it
-      c[FourOfAKind] = 48;
-      break;
-    case 2:
-      if (most == 3) {  // the last of the three, 3 of the single, 44 others
-        c[FourOfAKind] = 1;
-        c[FullHouse] = 3;
-        c[ThreeOfAKind] = 44;
-      } else {  // two pair: 2 + 2 fill a full house, 44 others
-        c[FullHouse] = 4;
-        c[TwoPair] = 44;
-      }
-      break;
-    case 3:  // a pair: 2 make three, 3 + 3 a second pair, 40 leave the pair
-      c[ThreeOfAKind] = 2;
-      c[TwoPair] = 6;
-      c[IsHigh(paired) ? JacksOrBetter : Nothing] += 40;
-      break;
-    default:  // four ranks: 3 of each make a pair, 4 of each other rank
-      for (int x = 0; x < kRanks; ++x) {
-        if (held.of[x] != 0) {
-          c[IsHigh(x) ? JacksOrBetter : Nothing] += 3;
-        } else {
-          c[fast_hand::kCategoriesOfRanks[present | 1u << x] & 15u] += 4;
-        }
-      }
-      break;
-  }
-  return c;
-}
-
-// Four different ranks of one suit: of the 4 cards of each other rank, one
-// is of that suit and makes its flush category instead.
-SubsetTables::Counts32 CountsOfFourRanksOfOneSuit(const RankCounts& held) {
-  SubsetTables::Counts32 c = CountsOfFourRanks(held);
-  unsigned present = 0;
-  for (int r = 0; r < kRanks; ++r) {
-    if (held.of[r] != 0) present |= 1u << r;
-  }
-  for (int x = 0; x < kRanks; ++x) {
-    if (held.of[x] != 0) continue;
-    const unsigned choices = fast_hand::kCategoriesOfRanks[present | 1u << x];
-    --c[choices & 15u];
-    ++c[(choices >> 4) & 15u];
-  }
-  return c;
-}
-
 }  // namespace
 
 std::uint32_t EntryOfRanks(const std::uint8_t* ascending_ranks, int size, bool one_suit) {
@@ -211,62 +119,170 @@ std::uint64_t SubsetTables::BuildUnits() {
   return kEntries;
 }
 
-// Sets of four cards are counted from the thirteen ranks of the fifth card;
-// each smaller set from the sets one card larger: a hand that contains a set
-// of k cards contains 5 - k of its sets of k + 1, so the sum over the cards
-// that can be added counts it 5 - k times.
-SubsetTables SubsetTables::Build(unsigned /*threads*/, ProgressCounter* progress) {
-  SubsetTables tables;
-  auto& counts = tables.counts_;
-  counts.assign(kEntries, Counts32{});
+// Builds the tables from the largest sets down: sets of four cards by the
+// shape of their ranks, each smaller set from the sets one card larger. A
+// hand that contains a set of k cards contains 5 - k of its sets of k + 1,
+// so the sum over the cards that can be added counts it 5 - k times. The
+// sums go four categories at a time, in vectors of four lanes (SSE2 on
+// x86-64, split into scalars where there are none); they stay below 2^32, at
+// most 51 times the 19,600 hands that hold two given cards.
+class TableBuilder {
+ public:
+  typedef std::uint32_t Lanes __attribute__((vector_size(16)));
+  struct Twelve {
+    Lanes lane[3];
+  };
+  using Padded = SubsetTables::Padded;
+  static_assert(sizeof(Twelve) == sizeof(Padded));
 
-  ForEachMultiset(4, [&](const std::uint8_t* ranks) {
-    const RankCounts held = CountRanks(ranks, 4);
-    const std::uint32_t entry = EntryOfRanks(ranks, 4, false);
-    counts[entry] = CountsOfFourRanks(held);
-    counts[entry + 1] = held.all_different ? CountsOfFourRanksOfOneSuit(held) : counts[entry];
-  });
+  explicit TableBuilder(std::vector<Padded>& counts) : counts_(counts) {}
 
-  // The sums stay below 2^32: at most 51 times the 19,600 hands that hold
-  // two given cards.
-  for (int size = 3; size >= 1; --size) {
-    ForEachMultiset(size, [&](const std::uint8_t* ranks) {
-      const RankCounts held = CountRanks(ranks, size);
-      std::array<std::uint32_t, kRanks> larger = MultisetIndicesWith(ranks, size);
-      for (auto& index : larger) index = kFirstEntry[size + 1] + 2 * index;
-      Counts32 mixed{};
-      for (int x = 0; x < kRanks; ++x) {
-        const auto left = static_cast<std::uint32_t>(4 - held.of[x]);
-        for (int c = 0; c < kCategories; ++c) mixed[c] += left * counts[larger[x]][c];
-      }
-      // A set of one suit differs by the flushes: for each rank not in it,
-      // one card of its suit turns the larger set into one of one suit.
-      Counts32 one_suit = mixed;
-      if (held.all_different) {
-        for (int x = 0; x < kRanks; ++x) {
-          if (held.of[x] != 0) continue;
-          for (int c = 0; c < kCategories; ++c) {
-            one_suit[c] += counts[larger[x] + 1][c] - counts[larger[x]][c];
-          }
-        }
-      }
-      const std::uint32_t entry = EntryOfRanks(ranks, size, false);
-      const auto divisor = static_cast<std::uint32_t>(5 - size);
-      for (int c = 0; c < kCategories; ++c) {
-        mixed[c] /= divisor;
-        one_suit[c] /= divisor;
-      }
-      // A single card is always of one suit.
-      counts[entry] = size == 1 ? one_suit : mixed;
-      counts[entry + 1] = one_suit;
-    });
+  void Run() {
+    ForEachMultiset(4, [&](const std::uint8_t* ranks) { FourRanks(ranks); });
+    for (int size = 3; size >= 1; --size) {
+      ForEachMultiset(size, [&](const std::uint8_t* ranks) { FewerRanks(ranks, size); });
+    }
+    // Every card alone is a set of one suit.
+    std::array<std::uint64_t, kCategories> all{};
+    for (int x = 0; x < kRanks; ++x) {
+      const auto& one = counts_[SubsetTables::kFirstEntry[1] + 2 * x + 1].counts;
+      for (int c = 0; c < kCategories; ++c) all[c] += 4 * std::uint64_t{one[c]};
+    }
+    for (int c = 0; c < kCategories; ++c) {
+      counts_[0].counts[c] = counts_[1].counts[c] = static_cast<std::uint32_t>(all[c] / 5);
+    }
   }
 
-  // Every card alone is a set of one suit.
-  Sums all{};
-  for (int x = 0; x < kRanks; ++x) AddTimes(all, counts[kFirstEntry[1] + 2 * x + 1], 4);
-  counts[0] = counts[1] = DividedBy(all, 5);
+ private:
+  static bool IsHigh(int rank) {
+    return rank == 0 || rank >= 10;  // Ace, Jack, Queen, King
+  }
 
+  // The 48 hands that contain four cards, by the shape of their ranks: the
+  // fifth card makes the hand.
+  void FourRanks(const std::uint8_t* r) {
+    const std::uint32_t entry = EntryOfRanks(r, 4, false);
+    SubsetTables::Counts32 mixed{};
+    SubsetTables::Counts32 one_suit{};
+    const bool e01 = r[0] == r[1];
+    const bool e12 = r[1] == r[2];
+    const bool e23 = r[2] == r[3];
+    switch (int{e01} + int{e12} + int{e23}) {
+      case 3:  // four of a kind: any fifth card keeps it
+        mixed[FourOfAKind] = 48;
+        break;
+      case 2:
+        if (e01 && e23) {  // two pair: 2 + 2 fill a full house, 44 others
+          mixed[FullHouse] = 4;
+          mixed[TwoPair] = 44;
+        } else {  // the last of the three, 3 of the single, 44 others
+          mixed[FourOfAKind] = 1;
+          mixed[FullHouse] = 3;
+          mixed[ThreeOfAKind] = 44;
+        }
+        break;
+      case 1: {  // a pair: 2 make three, 3 + 3 a second pair, 40 leave the pair
+        const int pair = e01 ? r[0] : e12 ? r[1] : r[2];
+        mixed[ThreeOfAKind] = 2;
+        mixed[TwoPair] = 6;
+        mixed[IsHigh(pair) ? JacksOrBetter : Nothing] = 40;
+        break;
+      }
+      default: {  // four ranks: 3 of each make a pair, 4 of each other rank,
+                  // of which one of the suit of four cards of one suit
+        const unsigned present = 1u << r[0] | 1u << r[1] | 1u << r[2] | 1u << r[3];
+        for (int x = 0; x < kRanks; ++x) {
+          if ((present >> x) & 1u) {
+            const PokerHand pair = IsHigh(x) ? JacksOrBetter : Nothing;
+            mixed[pair] += 3;
+            one_suit[pair] += 3;
+          } else {
+            const unsigned choices = fast_hand::kCategoriesOfRanks[present | 1u << x];
+            mixed[choices & 15u] += 4;
+            one_suit[choices & 15u] += 3;
+            one_suit[(choices >> 4) & 15u] += 1;
+          }
+        }
+        counts_[entry].counts = mixed;
+        counts_[entry + 1].counts = one_suit;
+        return;
+      }
+    }
+    counts_[entry].counts = mixed;
+    counts_[entry + 1].counts = mixed;
+  }
+
+  // Sets of one to three cards from the sets with one card more: a rank
+  // that the set holds n of can add 4 - n cards, so the sum is four times
+  // that over all ranks less one for each card held. A set of one suit
+  // differs by the flushes: for each rank not in it, one card of its suit
+  // turns the larger set into one of one suit.
+  void FewerRanks(const std::uint8_t* ranks, int size) {
+    std::array<std::uint32_t, kRanks> larger = MultisetIndicesWith(ranks, size);
+    for (auto& index : larger) index = SubsetTables::kFirstEntry[size + 1] + 2 * index;
+    unsigned present = 0;
+    for (int j = 0; j < size; ++j) present |= 1u << ranks[j];
+    const bool all_different = std::popcount(present) == size;
+
+    Twelve mixed = Load(larger[0]);
+    for (int x = 1; x < kRanks; ++x) Add(mixed, Load(larger[x]));
+    for (int k = 0; k < 3; ++k) mixed.lane[k] <<= 2;
+    for (int j = 0; j < size; ++j) Subtract(mixed, Load(larger[ranks[j]]));
+    Twelve one_suit = mixed;
+    if (all_different) {
+      for (int x = 0; x < kRanks; ++x) {
+        if ((present >> x) & 1u) continue;
+        Add(one_suit, Load(larger[x] + 1));
+        Subtract(one_suit, Load(larger[x]));
+      }
+    }
+    DivideBySetsPerHand(mixed, size);
+    DivideBySetsPerHand(one_suit, size);
+    const std::uint32_t entry = EntryOfRanks(ranks, size, false);
+    // A single card is always of one suit.
+    Store(entry, size == 1 ? one_suit : mixed);
+    Store(entry + 1, one_suit);
+  }
+
+  Twelve Load(std::uint32_t entry) const {
+    Twelve t;
+    std::memcpy(&t, &counts_[entry], sizeof t);
+    return t;
+  }
+  // Padded is trivially copyable; only its initialisers make the compiler ask.
+  void Store(std::uint32_t entry, const Twelve& t) {
+    std::memcpy(static_cast<void*>(&counts_[entry]), &t, sizeof t);
+  }
+  static void Add(Twelve& a, const Twelve& b) {
+    for (int k = 0; k < 3; ++k) a.lane[k] += b.lane[k];
+  }
+  static void Subtract(Twelve& a, const Twelve& b) {
+    for (int k = 0; k < 3; ++k) a.lane[k] -= b.lane[k];
+  }
+  // By 5 - size, a constant in each branch.
+  static void DivideBySetsPerHand(Twelve& t, int size) {
+    for (int k = 0; k < 3; ++k) {
+      switch (size) {
+        case 3:
+          t.lane[k] /= 2;
+          break;
+        case 2:
+          t.lane[k] /= 3;
+          break;
+        default:
+          t.lane[k] /= 4;
+          break;
+      }
+    }
+  }
+
+  std::vector<Padded>& counts_;
+};
+
+SubsetTables SubsetTables::Build(unsigned /*threads*/, ProgressCounter* progress) {
+  SubsetTables tables;
+  tables.counts_.assign(kEntries, Padded{});
+  TableBuilder(tables.counts_).Run();
   if (progress != nullptr) progress->Advance(BuildUnits());
   return tables;
 }
@@ -286,7 +302,7 @@ const SubsetTables::Counts32& SubsetTables::HandsContaining(int size, std::uint3
     suits |= 1u << (cards[j] / kRanks);
   }
   std::sort(ranks.begin(), ranks.begin() + size);
-  return counts_[EntryOfRanks(ranks.data(), size, std::has_single_bit(suits))];
+  return counts_[EntryOfRanks(ranks.data(), size, std::has_single_bit(suits))].counts;
 }
 
 std::array<CategoryCounts, kHolds> SubsetTables::CountDrawsForEveryHold(
@@ -296,7 +312,7 @@ std::array<CategoryCounts, kHolds> SubsetTables::CountDrawsForEveryHold(
   // and no other dealt card.
   std::array<std::array<std::int64_t, kCategories>, kHolds> exact{};
   for (unsigned hold = 0; hold < kHolds - 1; ++hold) {
-    const Counts32& c = counts_[entries[hold]];
+    const Counts32& c = counts_[entries[hold]].counts;
     for (int k = 0; k < kCategories; ++k) exact[hold][k] = c[k];
   }
   exact[kHolds - 1][FastCategory(hand.data())] = 1;

@@ -46,7 +46,7 @@ class SubsetTables {
   // uses these, so its first call in a program pays for the building).
   static const SubsetTables& Shared();
 
-  const Counts32& Entry(std::uint32_t entry) const { return counts_[entry]; }
+  const Counts32& Entry(std::uint32_t entry) const { return counts_[entry].counts; }
 
   // The set of `size` cards with this colexicographic index among the sets of
   // its size.
@@ -58,7 +58,14 @@ class SubsetTables {
   std::array<CategoryCounts, kHolds> CountDrawsForEveryHold(const DealtCards& hand) const;
 
  private:
-  std::vector<Counts32> counts_;
+  // Two lanes of padding make three vectors of four for building.
+  struct alignas(16) Padded {
+    Counts32 counts{};
+    std::array<std::uint32_t, 2> padding{};
+  };
+  friend class TableBuilder;
+
+  std::vector<Padded> counts_;
 };
 
 // The entry of a set of ranks (given in ascending order) of this size.
