@@ -34,17 +34,15 @@ constexpr RankSetsBySize kRankSetsBySize = [] {
 
 // A deal is four sets of ranks, one per suit. Exchanging suits permutes the
 // sets, so a class is a multiset of four rank sets: listed here in
-// non-increasing order, suit 0 holding the largest. Without a list to fill,
-// the enumerator only counts, the last suit's sets by a binary search.
+// non-increasing order, suit 0 holding the largest.
 class ClassEnumerator {
  public:
-  explicit ClassEnumerator(std::vector<DealClass>* classes) : classes_(classes) {}
+  explicit ClassEnumerator(std::vector<DealClass>& classes) : classes_(classes) {}
 
-  std::uint32_t Run(std::uint16_t first_suit, int second_suit_size) {
+  void Run(std::uint16_t first_suit, int second_suit_size) {
     chosen_[0] = first_suit;
     const int left = kMostCards - std::popcount(first_suit);
     if (second_suit_size <= left) ChooseOfSize(1, second_suit_size, left, first_suit);
-    return count_;
   }
 
  private:
@@ -56,10 +54,6 @@ class ClassEnumerator {
   void ChooseOfSize(int suit, int size, int left, unsigned bound) {
     const auto* begin = kRankSetsBySize.sets.data() + kRankSetsBySize.first[size];
     const auto* end = kRankSetsBySize.sets.data() + kRankSetsBySize.first[size + 1];
-    if (suit == 3 && classes_ == nullptr) {
-      count_ += static_cast<std::uint32_t>(std::upper_bound(begin, end, bound) - begin);
-      return;
-    }
     for (const auto* m = begin; m != end && *m <= bound; ++m) {
       chosen_[suit] = *m;
       if (suit == 3) {
@@ -79,8 +73,7 @@ class ClassEnumerator {
       }
     }
     c.deals = ArrangementsOfSuits();
-    classes_->push_back(c);
-    ++count_;
+    classes_.push_back(c);
   }
 
   // 4! orders of the four sets, divided by the orders of equal sets.
@@ -95,8 +88,74 @@ class ClassEnumerator {
   }
 
   std::array<std::uint16_t, 4> chosen_{};
-  std::vector<DealClass>* classes_;
-  std::uint32_t count_ = 0;
+  std::vector<DealClass>& classes_;
+};
+
+// The number of sets of `size` ranks that are at most `bound`.
+std::uint32_t SetsAtMost(int size, unsigned bound) {
+  const auto* begin = kRankSetsBySize.sets.data() + kRankSetsBySize.first[size];
+  const auto* end = kRankSetsBySize.sets.data() + kRankSetsBySize.first[size + 1];
+  return static_cast<std::uint32_t>(std::upper_bound(begin, end, bound) - begin);
+}
+
+const std::uint16_t* SetsOfSize(int size) {
+  return kRankSetsBySize.sets.data() + kRankSetsBySize.first[size];
+}
+
+int CountOfSize(int size) {
+  return kRankSetsBySize.first[size + 1] - kRankSetsBySize.first[size];
+}
+
+// Counts the classes without listing them, by sums over the sets of each
+// size in ascending order. With `left` cards for the last two suits and the
+// third suit's set at most b, the classes number
+//   Two(left, b) = sum over sizes s and sets m of size s up to b of
+//                  SetsAtMost(left - s, m),
+// a prefix sum over the sets of size s; with `left` cards for the last three
+// suits and the second suit's set of size s and at most b,
+//   Three(left, s, b) = sum over sets m of size s up to b of Two(left - s, m),
+// again a prefix sum. Each prefix is taken once: a few hundred thousand
+// steps in place of walking the 134,459 classes.
+class ClassCounter {
+ public:
+  ClassCounter() {
+    for (int left = 0; left <= kMostCards; ++left) {
+      for (int size = 0; size <= left; ++size) {
+        auto& prefix = two_[left][size];
+        prefix.assign(CountOfSize(size) + 1, 0);
+        for (int i = 0; i < CountOfSize(size); ++i) {
+          prefix[i + 1] = prefix[i] + SetsAtMost(left - size, SetsOfSize(size)[i]);
+        }
+      }
+    }
+    for (int left = 0; left <= kMostCards; ++left) {
+      for (int size = 0; size <= left; ++size) {
+        auto& prefix = three_[left][size];
+        prefix.assign(CountOfSize(size) + 1, 0);
+        for (int i = 0; i < CountOfSize(size); ++i) {
+          prefix[i + 1] = prefix[i] + Two(left - size, SetsOfSize(size)[i]);
+        }
+      }
+    }
+  }
+
+  std::uint32_t Classes(std::uint16_t first_suit, int second_suit_size) const {
+    const int left = kMostCards - std::popcount(first_suit);
+    if (second_suit_size > left) return 0;
+    return three_[left][second_suit_size][SetsAtMost(second_suit_size, first_suit)];
+  }
+
+ private:
+  std::uint32_t Two(int left, unsigned bound) const {
+    std::uint32_t count = 0;
+    for (int size = 0; size <= left; ++size) count += two_[left][size][SetsAtMost(size, bound)];
+    return count;
+  }
+
+  using Prefixes =
+      std::array<std::array<std::vector<std::uint32_t>, kMostCards + 1>, kMostCards + 1>;
+  Prefixes two_;
+  Prefixes three_;
 };
 
 // Every share in the order EnumerateDealClasses lists their classes.
@@ -113,9 +172,10 @@ void ForEachShareInOrder(Visit visit) {
 
 const std::vector<DealClassShare>& DealClassShares() {
   static const std::vector<DealClassShare> shares = [] {
+    const ClassCounter counter;
     std::vector<DealClassShare> all;
     ForEachShareInOrder([&](DealClassShare share) {
-      share.classes = ClassEnumerator(nullptr).Run(share.first_suit, share.second_suit_size);
+      share.classes = counter.Classes(share.first_suit, share.second_suit_size);
       if (share.classes != 0) all.push_back(share);
     });
     std::stable_sort(all.begin(), all.end(), [](const DealClassShare& a, const DealClassShare& b) {
@@ -127,7 +187,7 @@ const std::vector<DealClassShare>& DealClassShares() {
 }
 
 void AppendDealClasses(const DealClassShare& share, std::vector<DealClass>& classes) {
-  ClassEnumerator(&classes).Run(share.first_suit, share.second_suit_size);
+  ClassEnumerator(classes).Run(share.first_suit, share.second_suit_size);
 }
 
 std::vector<DealClass> EnumerateDealClasses() {
