@@ -64,7 +64,7 @@ class DrawWalker {
   const CategoryCounts& Counts() const { return counts_; }
 
  private:
-  void Tally(RankNibbles counts, std::uint16_t ranks, std::uint16_t drawn, bool all_different,
+  void Tally(RankNibbles counts, std::uint16_t /*ranks*/, std::uint16_t drawn, bool all_different,
              std::uint64_t ways) {
     std::uint64_t flushes = 0;
     if (all_different) {
@@ -74,8 +74,8 @@ class DrawWalker {
         }
       }
     }
-    counts_[CategoryOfRanks(counts, ranks)] += ways - flushes;
-    if (flushes != 0) counts_[CategoryOfFlush(ranks)] += flushes;
+    counts_[CategoryOfCounts(counts, false)] += ways - flushes;
+    if (flushes != 0) counts_[CategoryOfCounts(counts, true)] += flushes;
   }
 
   const HoldSituation& s_;

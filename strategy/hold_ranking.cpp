@@ -4,7 +4,8 @@
 #include <bit>
 #include <numeric>
 
-#include "strategy/hold_by_ranks.h"
+#include "strategy/hold_subsets.h"
+#include "strategy/subset_tables.h"
 
 namespace vp {
 
@@ -23,8 +24,10 @@ bool WorthTheSame(const HoldValue& a, const HoldValue& b) {
 }
 
 bool ListedBefore(unsigned a, unsigned b) {
-  const int kept_a = std::popcount(a);
-  const int kept_b = std::popcount(b);
+  // Holds are below 32: counted by table, not by a popcount that may be a
+  // library call.
+  const int kept_a = a < kHolds ? kKept[a] : std::popcount(a);
+  const int kept_b = b < kHolds ? kKept[b] : std::popcount(b);
   if (kept_a != kept_b) return kept_a > kept_b;
   // The lowest differing position decides: the hold that keeps it comes first.
   const unsigned lowest = (a ^ b) & (~(a ^ b) + 1u);
@@ -45,7 +48,7 @@ void AssignPlaces(std::vector<HoldValue>& holds) {
 }  // namespace
 
 std::vector<HoldValue> RankHolds(const DealtCards& hand, const PaySchedule& pay) {
-  const auto counts = CountDrawsForEveryHold(hand);
+  const auto counts = SubsetTables::Shared().CountDrawsForEveryHold(hand);
   std::vector<HoldValue> holds(kHolds);
   for (unsigned hold = 0; hold < kHolds; ++hold) {
     HoldValue& h = holds[hold];

@@ -19,6 +19,8 @@ void ParallelFor(std::size_t items, unsigned threads,
   };
   const unsigned count =
       static_cast<unsigned>(std::clamp<std::size_t>(items, 1, std::max(1u, threads)));
+  // std::thread and join rather than std::jthread, which not every standard
+  // library has (emscripten's has not).
   std::vector<std::thread> helpers;
   for (unsigned worker = 1; worker < count; ++worker) helpers.emplace_back(work, worker);
   work(0);

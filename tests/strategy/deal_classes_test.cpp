@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 #include <set>
 
@@ -69,6 +70,40 @@ TEST_F(DealClasses, CountTheDealsTheirSuitExchangesGiveAndNeverOverlap) {
     smallest_forms.insert(*deals.begin());
   }
   EXPECT_EQ(smallest_forms.size(), Classes().size());
+}
+
+// The shares that threads take are the classes split without loss or
+// overlap, largest first, and listed one after the other in their order they
+// are the classes as EnumerateDealClasses lists them.
+TEST_F(DealClasses, SharesSplitTheClassesLargestFirst) {
+  const auto& shares = DealClassShares();
+  std::uint64_t total = 0;
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    total += shares[i].classes;
+    if (i > 0) {
+      EXPECT_GE(shares[i - 1].classes, shares[i].classes);
+    }
+    std::vector<DealClass> classes;
+    AppendDealClasses(shares[i], classes);
+    ASSERT_EQ(classes.size(), shares[i].classes);
+  }
+  EXPECT_EQ(total, Classes().size());
+
+  auto in_order = shares;
+  std::sort(in_order.begin(), in_order.end(), [](const DealClassShare& a, const DealClassShare& b) {
+    const int size_a = std::popcount(a.first_suit);
+    const int size_b = std::popcount(b.first_suit);
+    if (size_a != size_b) return size_a < size_b;
+    if (a.first_suit != b.first_suit) return a.first_suit < b.first_suit;
+    return a.second_suit_size < b.second_suit_size;
+  });
+  std::vector<DealClass> listed;
+  for (const auto& share : in_order) AppendDealClasses(share, listed);
+  ASSERT_EQ(listed.size(), Classes().size());
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    ASSERT_EQ(listed[i].cards, Classes()[i].cards) << i;
+    ASSERT_EQ(listed[i].deals, Classes()[i].deals) << i;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -41,6 +42,42 @@ TEST(FastCategory, AgreesWithTheGameOnEveryHand) {
   EXPECT_EQ(hands, 2'598'960u);
   EXPECT_EQ(disagreements, 0u);
   for (int c = 0; c < 10; ++c) EXPECT_GT(seen[c], 0u) << "category " << c << " never seen";
+}
+
+// The table builder's arithmetic on counts of four bits per rank, and the
+// plainer one used for counting draws by ranks, give the same categories.
+TEST(FastCategory, TheArithmeticOnRankCountsAgreesOnEveryHand) {
+  std::array<std::uint8_t, 5> cards = {0, 1, 2, 3, 4};
+  std::uint64_t disagreements = 0;
+  do {
+    RankNibbles counts = 0;
+    unsigned ranks = 0;
+    unsigned suits = 0;
+    for (const auto c : cards) {
+      counts += RankNibble(c % 13);
+      ranks |= 1u << (c % 13);
+      suits |= 1u << (c / 13);
+    }
+    const bool one_suit = suits == (suits & (~suits + 1));
+    const PokerHand expected = FastCategory(cards.data());
+    if (CategoryOfRankCounts(counts, ranks, one_suit) != expected) ++disagreements;
+    if (CategoryOfCounts(counts, one_suit) != expected) ++disagreements;
+  } while (NextColexSet(cards.data(), 5));
+  EXPECT_EQ(disagreements, 0u);
+}
+
+// Sums and unions do not depend on the order of the cards.
+TEST(FastCategory, IsTheSameInEveryOrderOfTheCards) {
+  std::array<std::uint8_t, 5> cards = {0, 1, 2, 3, 4};
+  std::uint64_t hand = 0;
+  do {
+    if (hand++ % 997 != 0) continue;
+    std::array<std::uint8_t, 5> order = cards;
+    const PokerHand first = FastCategory(order.data());
+    while (std::next_permutation(order.begin(), order.end())) {
+      ASSERT_EQ(FastCategory(order.data()), first);
+    }
+  } while (NextColexSet(cards.data(), 5));
 }
 
 struct NamedHand {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <numeric>
+#include <vector>
 
 #include "strategy/binomial.h"
 #include "strategy/deal_classes.h"
@@ -74,6 +76,34 @@ TEST_F(SubsetTablesTest, HoldCountsAgreeWithCountingByRanksOnEveryHundredthClass
     // Deal the class's cards in an order other than ascending.
     for (int k = 0; k < 5; ++k) hand[k] = classes[i].cards[(k + i) % 5];
     ASSERT_EQ(Tables().CountDrawsForEveryHold(hand), CountDrawsForEveryHold(hand)) << "class " << i;
+  }
+}
+
+// The entry each hold's cards are found at is the one their colexicographic
+// index leads to, whatever the order of the dealt cards.
+TEST_F(SubsetTablesTest, EveryHoldFindsTheEntryOfItsCards) {
+  const auto classes = EnumerateDealClasses();
+  for (std::size_t i = 0; i < classes.size(); i += 89) {
+    DealtCards hand{};
+    for (int k = 0; k < 5; ++k) hand[k] = classes[i].cards[(k + 2 * i) % 5];
+    const auto entries = EntriesOfHolds(hand);
+    for (unsigned hold = 0; hold < 31; ++hold) {
+      std::vector<std::uint8_t> held;
+      for (int k = 0; k < 5; ++k) {
+        if ((hold >> k) & 1u) held.push_back(hand[k]);
+      }
+      std::sort(held.begin(), held.end());
+      const int size = static_cast<int>(held.size());
+      ASSERT_EQ(Tables().Entry(entries[hold]),
+                Tables().HandsContaining(size, ColexIndex(held.data(), size)))
+          << "class " << i << " hold " << hold;
+    }
+  }
+}
+
+TEST_F(SubsetTablesTest, TheSharedTablesAreTheBuiltOnes) {
+  for (std::uint32_t e = 0; e < SubsetTables::kEntries; ++e) {
+    ASSERT_EQ(SubsetTables::Shared().Entry(e), Tables().Entry(e)) << e;
   }
 }
 

@@ -1,10 +1,16 @@
-#include "strategy/fast_hand.h"
+#include "bench/strategy/old_fast_category.h"
 
 #include <bit>
 
-namespace vp {
+namespace vp::bench {
 
 namespace {
+
+using RankNibbles = std::uint64_t;
+
+constexpr RankNibbles RankNibble(int rank) {
+  return RankNibbles{1} << (4 * rank);
+}
 
 constexpr std::uint16_t kAceHighRun = 0x1E01;  // Ten, Jack, Queen, King and Ace
 constexpr RankNibbles kLowBitOfEveryRank = 0x1111111111111;
@@ -17,15 +23,13 @@ bool IsRun(std::uint16_t ranks) {
   return ranks / lowest == 0x1F;
 }
 
-}  // namespace
-
 PokerHand CategoryOfRanks(RankNibbles counts, std::uint16_t ranks_present) {
   switch (std::popcount(ranks_present)) {
     case 5:
       return IsRun(ranks_present) ? Straight : Nothing;
-    case 4:  // one pair, whose nibble is 2
+    case 4:
       return (counts & kPairBitOfHighRanks) != 0 ? JacksOrBetter : Nothing;
-    case 3:  // a nibble of 3 has both low bits set
+    case 3:
       return (counts & (counts >> 1) & kLowBitOfEveryRank) != 0 ? ThreeOfAKind : TwoPair;
     default:
       return (counts & (kLowBitOfEveryRank << 2)) != 0 ? FourOfAKind : FullHouse;
@@ -37,7 +41,9 @@ PokerHand CategoryOfFlush(std::uint16_t ranks_present) {
   return IsRun(ranks_present) ? StraightFlush : Flush;
 }
 
-PokerHand FastCategory(const std::uint8_t* cards) {
+}  // namespace
+
+PokerHand OldFastCategory(const std::uint8_t* cards) {
   RankNibbles counts = 0;
   std::uint16_t ranks = 0;
   const int suit = cards[0] / 13;
@@ -51,4 +57,4 @@ PokerHand FastCategory(const std::uint8_t* cards) {
   return one_suit ? CategoryOfFlush(ranks) : CategoryOfRanks(counts, ranks);
 }
 
-}  // namespace vp
+}  // namespace vp::bench
