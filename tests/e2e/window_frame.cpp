@@ -5,10 +5,12 @@
 //                            "screen W H" and "frame LEFT RIGHT TOP BOTTOM";
 //                            exit code 1 while the window manager has not
 //                            said how large its frame is
-//   window_frame --wm        exit code 0 once a window manager runs
+//   window_frame --wm        exit code 0 once a window manager runs and
+//                            frames the windows mapped on the screen
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +41,27 @@ std::vector<long> Property(Display* display, Window window, const char* name, At
 bool WindowManagerRuns(Display* display) {
   return Property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
              .size() == 1;
+}
+
+// A window manager that has said it runs may still be starting up, and a
+// window mapped then may never be shown. It is ready once a window of ours,
+// mapped, is on the screen with a frame round it.
+bool WindowManagerFramesWindows(Display* display) {
+  const Window probe =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
+  XMapWindow(display, probe);
+  XSync(display, False);
+  bool framed = false;
+  for (int tries = 0; tries < 40 && !framed; ++tries) {
+    XWindowAttributes attributes{};
+    framed = XGetWindowAttributes(display, probe, &attributes) != 0 &&
+             attributes.map_state == IsViewable &&
+             Property(display, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4;
+    if (!framed) usleep(50'000);
+  }
+  XDestroyWindow(display, probe);
+  XSync(display, False);
+  return framed;
 }
 
 int PrintFrame(Display* display, Window window) {
@@ -73,9 +96,10 @@ int main(int argc, char** argv) {
     std::fputs("window_frame: cannot open the display\n", stderr);
     return 2;
   }
-  const int status = std::strcmp(argv[1], "--wm") == 0
-                         ? (WindowManagerRuns(display) ? 0 : 1)
-                         : PrintFrame(display, std::strtoul(argv[1], nullptr, 0));
+  const int status =
+      std::strcmp(argv[1], "--wm") == 0
+          ? (WindowManagerRuns(display) && WindowManagerFramesWindows(display) ? 0 : 1)
+          : PrintFrame(display, std::strtoul(argv[1], nullptr, 0));
   XCloseDisplay(display);
   return status;
 }
