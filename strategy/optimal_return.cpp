@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "strategy/binomial.h"
+#include "strategy/category_evaluator.h"
 #include "strategy/deal_classes.h"
-#include "strategy/fast_hand.h"
 #include "strategy/hold_ranking.h"
 #include "strategy/hold_subsets.h"
 #include "strategy/parallel_for.h"
@@ -71,7 +71,7 @@ class ClassPlayer {
       entries[hold] = entry;
       sums[hold] = pay_sums_[entry];
     });
-    const PokerHand dealt = FastCategory(deal.cards.data());
+    const PokerHand dealt = category_(deal.cards.data());
     sums[kHolds - 1] = static_cast<std::int64_t>(pay_[dealt]);
     ExcludeDiscards(sums);
 
@@ -145,6 +145,7 @@ class ClassPlayer {
   }
 
   const PaySchedule& pay_;
+  const CategoryEvaluator& category_ = CategoryEvaluator::Get();
   std::vector<std::int64_t> pay_sums_;               // by entry of the tables
   std::array<std::int64_t, kHolds> listed_after_{};  // 31 for the hold listed first
   std::array<std::uint8_t, kHolds> listed_at_{};     // the hold of each listed_after_

@@ -15,8 +15,8 @@
 #include "poker/poker_hand.h"
 #include "strategy/binomial.h"
 #include "strategy/card_text.h"
+#include "strategy/category_evaluator.h"
 #include "strategy/deal_classes.h"
-#include "strategy/fast_hand.h"
 #include "strategy/hold_ranking.h"
 #include "strategy/optimal_return.h"
 #include "strategy/parallel_for.h"
@@ -66,7 +66,8 @@ void EveryHand(benchmark::State& state, Evaluate evaluate) {
 }
 
 void BM_Category_New(benchmark::State& state) {
-  EveryHand(state, [](const Cards& c) { return FastCategory(c.data()); });
+  const CategoryEvaluator& category = CategoryEvaluator::Get();
+  EveryHand(state, [&](const Cards& c) { return category(c.data()); });
 }
 BENCHMARK(BM_Category_New)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "poker/poker_hand.h"
 #include "strategy/binomial.h"
 #include "strategy/card_text.h"
+#include "strategy/category_evaluator.h"
 #include "tests/support/case_names.h"
 
 namespace vp {
@@ -44,29 +45,25 @@ TEST(FastCategory, AgreesWithTheGameOnEveryHand) {
   for (int c = 0; c < 10; ++c) EXPECT_GT(seen[c], 0u) << "category " << c << " never seen";
 }
 
-// The table builder's arithmetic on counts of four bits per rank, and the
-// plainer one used for counting draws by ranks, give the same categories.
+// The plainer arithmetic on rank counts, used for counting draws by ranks,
+// gives the same categories.
 TEST(FastCategory, TheArithmeticOnRankCountsAgreesOnEveryHand) {
   std::array<std::uint8_t, 5> cards = {0, 1, 2, 3, 4};
   std::uint64_t disagreements = 0;
   do {
     RankNibbles counts = 0;
-    unsigned ranks = 0;
     unsigned suits = 0;
     for (const auto c : cards) {
       counts += RankNibble(c % 13);
-      ranks |= 1u << (c % 13);
       suits |= 1u << (c / 13);
     }
     const bool one_suit = suits == (suits & (~suits + 1));
-    const PokerHand expected = FastCategory(cards.data());
-    if (CategoryOfRankCounts(counts, ranks, one_suit) != expected) ++disagreements;
-    if (CategoryOfCounts(counts, one_suit) != expected) ++disagreements;
+    if (CategoryOfCounts(counts, one_suit) != FastCategory(cards.data())) ++disagreements;
   } while (NextColexSet(cards.data(), 5));
   EXPECT_EQ(disagreements, 0u);
 }
 
-// Sums and unions do not depend on the order of the cards.
+// A sum does not depend on the order of the cards.
 TEST(FastCategory, IsTheSameInEveryOrderOfTheCards) {
   std::array<std::uint8_t, 5> cards = {0, 1, 2, 3, 4};
   std::uint64_t hand = 0;

@@ -10,7 +10,7 @@
 
 #include "strategy/binomial.h"
 #include "strategy/deal_classes.h"
-#include "strategy/fast_hand.h"
+#include "strategy/category_evaluator.h"
 #include "tests/strategy/hand_fixtures.h"
 
 namespace vp {
