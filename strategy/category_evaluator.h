@@ -25,7 +25,8 @@ class CategoryEvaluator {
  public:
   // A rank's key, rank 0 the Ace ... 12 the King: found by a search that gave
   // each rank in turn, in a shuffled order, the smallest key that kept every
-  // sum's category single; no key of this set can be made smaller alone.
+  // sum's category single; neither of the two largest can be made smaller
+  // alone.
   static constexpr std::array<std::uint32_t, 13> kRankKey = {85,  6545, 21, 1723,  5,     1,    658,
                                                              199, 3835, 0,  14910, 31983, 41517};
   // Four Kings and a Queen.
