@@ -30,6 +30,29 @@ TEST(OptimalReturn, MatchesThePublishedFiguresForRoyal800) {
   EXPECT_EQ(Probability(r, Nothing), "0.545435");
 }
 
+// Whole fractions and counts, as the first, plain version of the library
+// computed them: a faster path must not move the last digit.
+struct ExactCase {
+  const char* pay;
+  const char* return_fraction;
+  std::uint64_t royal_shares;
+};
+
+class ExactReturn : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactReturn, IsTheSameFractionToTheLastDigit) {
+  const ExactCase& c = GetParam();
+  const OptimalReturn r = ComputeOptimalReturn(ParsePaySchedule(c.pay), 2);
+  EXPECT_EQ(FractionText(r.pay_shares, r.total_shares), c.return_fraction);
+  EXPECT_EQ(r.final_shares[RoyalFlush], c.royal_shares);
+  EXPECT_EQ(r.deals_with_tied_best, 876u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameAndRoyal800, ExactReturn,
+    testing::Values(ExactCase{"1,2,3,4,6,9,25,50,250", "35523565111/36110924850", 387195108},
+                    ExactCase{"1,2,3,4,6,9,25,50,800", "1653526326983/1661102543100", 493512264}));
+
 TEST(OptimalReturn, SharesAddUpAndThePaySumIsTheirWeightedTotal) {
   const PaySchedule pay = GamePaySchedule();
   const OptimalReturn r = ComputeOptimalReturn(pay, 3);
