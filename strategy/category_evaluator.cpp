@@ -12,10 +12,11 @@ namespace {
 // most four times.
 template <typename Visit>
 void ForEachFiveRanks(int rank, int left, RankNibbles counts, std::uint32_t key_sum, Visit& visit) {
-  if (rank == 13) {
-    if (left == 0) visit(counts, key_sum);
+  if (left == 0) {
+    visit(counts, key_sum);
     return;
   }
+  if (left > 4 * (13 - rank)) return;
   for (int times = 0; times <= left && times <= 4; ++times) {
     ForEachFiveRanks(rank + 1, left - times, counts + times * RankNibble(rank),
                      key_sum + times * CategoryEvaluator::kRankKey[rank], visit);

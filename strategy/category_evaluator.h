@@ -32,7 +32,10 @@ class CategoryEvaluator {
   // Four Kings and a Queen.
   static constexpr std::uint32_t kLargestSum = 4 * kRankKey[12] + kRankKey[11];
 
-  // Built on the first call (0.6 ms here), then shared read-only by every
+  // Fills the table, in about 0.2 ms.
+  CategoryEvaluator();
+
+  // One evaluator built on the first call, then shared read-only by every
   // thread.
   static const CategoryEvaluator& Get();
 
@@ -58,8 +61,6 @@ class CategoryEvaluator {
     }
     return codes;
   }();
-
-  CategoryEvaluator();
 
   std::vector<std::uint8_t> categories_;  // by the sum of the rank keys
 };

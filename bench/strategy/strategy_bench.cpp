@@ -71,6 +71,12 @@ void BM_Category_New(benchmark::State& state) {
 }
 BENCHMARK(BM_Category_New)->Unit(benchmark::kMillisecond);
 
+// Filling the evaluator's table, as the first call in a program does.
+void BM_Category_BuildTable(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(CategoryEvaluator());
+}
+BENCHMARK(BM_Category_BuildTable)->Unit(benchmark::kMicrosecond);
+
 // The loop alone, reading the cards and counting, with a stand-in for the
 // evaluator: what the figures above include besides the evaluation.
 void BM_Category_LoopOnly(benchmark::State& state) {
