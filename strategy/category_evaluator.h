@@ -23,10 +23,11 @@ namespace vp {
 // the category in mixed suits, the high half in one suit.
 class CategoryEvaluator {
  public:
-  // A rank's key, rank 0 the Ace ... 12 the King: found by a search that gave
-  // each rank in turn, in a shuffled order, the smallest key that kept every
-  // sum's category single; neither of the two largest can be made smaller
-  // alone.
+  // A rank's key, rank 0 the Ace ... 12 the King. Each rank in turn, in the
+  // order Ten, 6, 5, 3, Ace, 8, 7, 4, 9, 2, Jack, Queen, King, took the
+  // smallest whole number for which no two sets of five of the ranks keyed so
+  // far share a sum with different categories. Neither of the two largest
+  // keys can be made smaller alone.
   static constexpr std::array<std::uint32_t, 13> kRankKey = {85,  6545, 21, 1723,  5,     1,    658,
                                                              199, 3835, 0,  14910, 31983, 41517};
   // Four Kings and a Queen.
