@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "strategy/fast_hand.h"
+#include "strategy/rank_counts.h"
 
 namespace vp {
 

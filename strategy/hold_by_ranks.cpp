@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "strategy/binomial.h"
-#include "strategy/fast_hand.h"
+#include "strategy/rank_counts.h"
 
 namespace vp {
 

@@ -6,7 +6,7 @@
 
 #include "strategy/binomial.h"
 #include "strategy/category_evaluator.h"
-#include "strategy/fast_hand.h"
+#include "strategy/rank_counts.h"
 
 namespace vp {
 
@@ -198,7 +198,7 @@ class TableBuilder {
             mixed[pair] += 3;
             one_suit[pair] += 3;
           } else {
-            const unsigned choices = fast_hand::kCategoriesOfFiveRanks[present | 1u << x];
+            const unsigned choices = rank_counts::kCategoriesOfFiveRanks[present | 1u << x];
             mixed[choices & 15u] += 4;
             one_suit[choices & 15u] += 3;
             one_suit[(choices >> 4) & 15u] += 1;

@@ -1,4 +1,4 @@
-#include "strategy/fast_hand.h"
+#include "strategy/category_evaluator.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "poker/poker_hand.h"
 #include "strategy/binomial.h"
 #include "strategy/card_text.h"
-#include "strategy/category_evaluator.h"
+#include "strategy/rank_counts.h"
 #include "tests/support/case_names.h"
 
 namespace vp {

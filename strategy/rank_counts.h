@@ -15,7 +15,7 @@ inline constexpr RankNibbles RankNibble(int rank) {
   return RankNibbles{1} << (4 * rank);
 }
 
-namespace fast_hand {
+namespace rank_counts {
 
 inline constexpr RankNibbles kLowBitOfEveryRank = 0x1111111111111;
 inline constexpr RankNibbles kFiveInARow = 0x11111;  // ranks 0..4, one each
@@ -24,13 +24,13 @@ inline constexpr RankNibbles kAceHighRun =
 inline constexpr RankNibbles kHighRanks =
     RankNibble(0) | RankNibble(10) | RankNibble(11) | RankNibble(12);
 
-}  // namespace fast_hand
+}  // namespace rank_counts
 
 // The category of five cards with these rank counts, all of one suit when
 // one_suit is true (then the five ranks are different). For building tables
 // and for counting draws by ranks; CategoryEvaluator is the fast one.
 constexpr PokerHand CategoryOfCounts(RankNibbles counts, bool one_suit) {
-  using namespace fast_hand;
+  using namespace rank_counts;
   const RankNibbles twos = (counts >> 1) & kLowBitOfEveryRank;  // counts 2 and 3
   const RankNibbles threes = twos & counts;
   const RankNibbles pairs = twos & ~counts;  // counts of exactly 2
@@ -47,7 +47,7 @@ constexpr PokerHand CategoryOfCounts(RankNibbles counts, bool one_suit) {
   return run ? StraightFlush : Flush;
 }
 
-namespace fast_hand {
+namespace rank_counts {
 
 // For every set of five different ranks (bit r for rank r), the category in
 // mixed suits in the low half and in one suit in the high half; zero for
@@ -64,6 +64,6 @@ inline constexpr auto kCategoriesOfFiveRanks = [] {
   return table;
 }();
 
-}  // namespace fast_hand
+}  // namespace rank_counts
 
 }  // namespace vp
