@@ -23,10 +23,6 @@ void ForEachFiveRanks(int rank, int left, RankNibbles counts, std::uint32_t key_
   }
 }
 
-bool AllDifferent(RankNibbles counts) {
-  return ((counts >> 1) & 0x7777777777777) == 0;  // no count above 1
-}
-
 }  // namespace
 
 const CategoryEvaluator& CategoryEvaluator::Get() {
@@ -37,8 +33,8 @@ const CategoryEvaluator& CategoryEvaluator::Get() {
 CategoryEvaluator::CategoryEvaluator() : categories_(kLargestSum + 1) {
   std::vector<bool> filled(categories_.size());
   auto enter = [&](RankNibbles counts, std::uint32_t sum) {
-    unsigned entry = CategoryOfCounts(counts, false);
-    if (AllDifferent(counts)) entry |= unsigned{CategoryOfCounts(counts, true)} << 4;
+    unsigned entry = AllDifferent(counts) ? CategoriesOfFiveDifferent(counts)
+                                          : unsigned{CategoryOfCounts(counts, false)};
     if (filled[sum]) {
       // Sets of ranks share a sum only where their categories agree; the
       // category in one suit is known only for five different ranks.

@@ -47,19 +47,31 @@ constexpr PokerHand CategoryOfCounts(RankNibbles counts, bool one_suit) {
   return run ? StraightFlush : Flush;
 }
 
+// Whether no rank is counted more than once.
+constexpr bool AllDifferent(RankNibbles counts) {
+  return (counts & ~rank_counts::kLowBitOfEveryRank) == 0;
+}
+
+// The categories of five different ranks with these counts: in mixed suits in
+// the low half, in one suit in the high half.
+constexpr std::uint8_t CategoriesOfFiveDifferent(RankNibbles counts) {
+  return static_cast<std::uint8_t>(CategoryOfCounts(counts, false) | CategoryOfCounts(counts, true)
+                                                                         << 4);
+}
+
 namespace rank_counts {
 
-// For every set of five different ranks (bit r for rank r), the category in
-// mixed suits in the low half and in one suit in the high half; zero for
-// sets of other sizes.
+// CategoriesOfFiveDifferent for every set of five different ranks (bit r for
+// rank r); zero for sets of other sizes.
 inline constexpr auto kCategoriesOfFiveRanks = [] {
-  constexpr unsigned kAceHigh = 0x1E01;  // Ten, Jack, Queen, King and Ace
   std::array<std::uint8_t, 1u << 13> table{};
   for (unsigned ranks = 0; ranks < table.size(); ++ranks) {
     if (std::popcount(ranks) != 5) continue;
-    const bool run = ranks == kAceHigh || ranks >> std::countr_zero(ranks) == 0x1F;
-    const PokerHand one_suit = ranks == kAceHigh ? RoyalFlush : run ? StraightFlush : Flush;
-    table[ranks] = static_cast<std::uint8_t>((run ? Straight : Nothing) | one_suit << 4);
+    RankNibbles counts = 0;
+    for (int rank = 0; rank < 13; ++rank) {
+      if ((ranks >> rank) & 1u) counts |= RankNibble(rank);
+    }
+    table[ranks] = CategoriesOfFiveDifferent(counts);
   }
   return table;
 }();
