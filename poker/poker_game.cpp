@@ -51,11 +51,11 @@ std::string PokerGame::NameScore(PokerHand hand) const {
 }
 
 void PokerGame::AskForBet() {
-  Tell("Play 1 to 5 quarters", "Press <Esc> to quit");
+  Tell(texts::BetPrompt, texts::BetQuit);
 }
 
 void PokerGame::TellHowToHold() {
-  Tell("SPACEBAR turns HOLD on/off", "ENTER when ready to draw");
+  Tell(texts::HowToHold, texts::HowToDraw);
 }
 
 void PokerGame::TellWhatchaWon(const Message& name) {
@@ -63,7 +63,7 @@ void PokerGame::TellWhatchaWon(const Message& name) {
 }
 
 void PokerGame::YouBusted() {
-  Tell("Sorry, friend, you're busted!", "");
+  Tell(texts::Busted, "");
 }
 
 void PokerGame::PlaceAt(Card& card, int position) const {
@@ -76,6 +76,10 @@ void PokerGame::TurnAndPace(Card& card) {
   ThePlatform().Delay(TurnPauseMs);
 }
 
+// The front ends follow a hand by these calls and the keys read in between:
+// the prompt, the hold instructions, the result and the bust are told by
+// Tell, the payout by the ShowStake after the result (see
+// frontend/reporting_table.h). A change in their order shows there first.
 void PokerGame::Play(bool& again) {
   D->Shuffle();
   again = false;

@@ -27,6 +27,16 @@ inline constexpr std::uint8_t LeftScan = 75;
 inline constexpr std::uint8_t RightScan = 77;
 }  // namespace keys
 
+// The messages a hand tells, by name: a front end that follows the hand
+// knows each by its text.
+namespace texts {
+inline constexpr const char* BetPrompt = "Play 1 to 5 quarters";
+inline constexpr const char* BetQuit = "Press <Esc> to quit";
+inline constexpr const char* HowToHold = "SPACEBAR turns HOLD on/off";
+inline constexpr const char* HowToDraw = "ENTER when ready to draw";
+inline constexpr const char* Busted = "Sorry, friend, you're busted!";
+}  // namespace texts
+
 // Video poker, jacks or better: one call of Play is one hand. The game never
 // draws; cards paint themselves and the rest of the screen goes through the
 // display operations a derived table provides. That table also creates the

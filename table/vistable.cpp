@@ -103,7 +103,6 @@ void Vistable::PaintPayTable() {
 void Vistable::ClearBottom() {
   SetFillStyle(SolidFill, GetBkColor());
   Bar(1, 265, 319, 348);
-  watch_.BottomCleared(*this);
 }
 
 void Vistable::ShowStake() {
@@ -117,7 +116,6 @@ void Vistable::ShowStake() {
   OutTextXY(450, 90, "$" + amount.Text());
   SetTextStyle(TriplexFont, HorizDir, 2);
   SetTextJustify(LeftText, TopText);
-  watch_.StakeShown(*this);
 }
 
 void Vistable::HoldButton(std::uint8_t position) {

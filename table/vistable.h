@@ -4,8 +4,6 @@
 
 #include "graphics/graph.h"
 #include "poker/poker_game.h"
-#include "table/hand_watch.h"
-#include "table/table_observer.h"
 
 namespace vp {
 
@@ -29,15 +27,9 @@ class Vistable : public PokerGame {
   void HoldButton(std::uint8_t position) override;
   void Tell(const Message& upper, const Message& lower) override;
 
-  // Tells the observer of every hand played from now on; nullptr stops it.
-  // The observer is not owned: it must outlive the table or be removed first.
-  void InstallObserver(TableObserver* observer) { watch_.Install(observer); }
-
  private:
   static void StartGraphics(GraphicsDriver& driver);
   static void PaintPayTable();
-
-  HandWatch watch_;
 };
 
 }  // namespace vp

@@ -1,4 +1,4 @@
-#include "platform/web/canvas_frame.h"
+#include "web/canvas_frame.h"
 
 #include <gtest/gtest.h>
 

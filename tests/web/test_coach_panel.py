@@ -6,19 +6,23 @@ tally after both, the 32 holds on a click, the panel's button, F2 and its
 remembered choice, its place on a narrow window, and the same game with the
 panel hidden, where nothing is priced.
 
-    tests/web/test_coach_panel.py build-web/videopoker.html build/videopoker-strategy
+    tests/web/test_coach_panel.py build-web-test/videopoker.html build/videopoker-strategy
 """
 
 import json
 import subprocess
+import os
 import sys
 import unittest
 from fractions import Fraction
 
 from selenium.webdriver.common.keys import Keys
 
-import deck_script
-from browser import Browser
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "browser"))
+import deck_script  # noqa: E402
+from browser import Browser  # noqa: E402
 
 PAGE = None
 STRATEGY = None
@@ -237,14 +241,14 @@ class CoachPanelTest(unittest.TestCase):
     def test_the_game_plays_the_same_with_the_panel_hidden_and_nothing_is_priced(self):
         self.new_game(DEALS)
         hidden = self.play_both()
-        self.assertEqual(self.js("return VideoPoker.coach.pricingMs.length;"), 0)
+        self.assertEqual(self.js("return vpTest.pricingMs().length;"), 0)
         recorded = self.js("return new VideoPoker.CoachModule(VideoPoker.runner.module).tally();")
         self.assertEqual(recorded["recorded"], 2)
         self.assertEqual(recorded["tally"]["hands"], 0)
         stake_hidden = self.js(SCREEN_HASH)
 
         self.toggle_by_f2()  # opening the panel prices both hands
-        self.browser.wait_for("VideoPoker.coach.pricingMs.length === 1")
+        self.browser.wait_for("vpTest.pricingMs().length === 1")
         self.check_tally()
         self.assertEqual(self.cards("dealt"), HEARTS)
 

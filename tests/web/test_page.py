@@ -3,18 +3,22 @@
 the kernel's own screen, a scripted hand played by keys with its clicks, the
 keys the page takes, the end and a new game, and the start failures.
 
-    tests/web/test_page.py build-web/videopoker.html
+    tests/web/test_page.py build-web-test/videopoker.html
 """
 
+import os
 import sys
 import time
 import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-import deck_script
-import table_screen as ts
-from browser import Browser
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "browser"))
+import deck_script  # noqa: E402
+import table_screen as ts  # noqa: E402
+from browser import Browser  # noqa: E402
 
 PAGE = None
 
@@ -268,6 +272,39 @@ class ScriptedHandTest(PageTest):
                 self.assertSameBox(self.stake_box(after), expected)
                 self.browser.press("x")
                 self.assertSameBox(self.stake_box(), expected)
+
+
+class TableEventsTest(PageTest):
+    def test_a_hand_tells_the_page_each_moment_by_name(self):
+        # KH 5D 9C JS 2H: the first card held (frame stays), the last one
+        # reached by moving left from the first, then held off again.
+        row = ["KH", "5D", "9C", "JS", "2H"]
+        self.load()
+        self.new_game(deck_script.numbers_for_hands([(row + ["2D", "5C", "9S"], {0, 4})]))
+        self.browser.js("window.vpEventsBefore = vpTest.events().length;")
+        for key, codes in [("5", 1), (Keys.SPACE, 1), (Keys.LEFT, 2), (Keys.SPACE, 1),
+                           (Keys.SPACE, 1), (Keys.SPACE, 1), (Keys.ENTER, 1)]:
+            self.browser.press(key, codes)
+        events = self.browser.js("return vpTest.events().slice(window.vpEventsBefore);")
+        names = [e["event"] for e in events]
+        self.assertEqual(names, ["dealt", "holdChanged", "frameMoved", "holdChanged",
+                                 "holdChanged", "holdChanged", "result"])
+        dealt = events[0]
+        self.assertEqual(dealt["cards"], [deck_script.card(name) for name in row])
+        self.assertEqual((dealt["bet"], dealt["stake"]), (5, 35))
+        self.assertEqual(events[2]["position"], 4)
+        self.assertEqual([(e["position"], e["held"]) for e in events[1:6] if "held" in e],
+                         [(0, True), (4, True), (4, False), (4, True)])
+        result = events[-1]
+        self.assertEqual(result["held"], [True, False, False, False, True])
+        self.assertEqual((result["bet"], result["won"], result["stake"]), (5, 0, 35))
+        self.assertEqual(result["hand"], "Nothing")
+        self.browser.press("x")
+        prompt = self.browser.js("return vpTest.events().slice(-1)[0];")
+        self.assertEqual(prompt, {"event": "betPrompt", "stake": 35})
+        self.browser.type_without_waiting(Keys.ESCAPE)
+        self.browser.wait_for("!vpTest.running()")
+        self.assertEqual(self.browser.js("return vpTest.events().slice(-1)[0].event;"), "ended")
 
 
 class TypedAheadTest(PageTest):

@@ -10,7 +10,7 @@
 
 #include "graphics/graph.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_backend.h"
+#include "desktop/sdl_backend.h"
 #include "graphics/stroke_font.h"
 
 namespace {

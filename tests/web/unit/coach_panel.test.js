@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 
-const PAGE = path.join(__dirname, '..', '..', '..', 'platform', 'web', 'page');
+const PAGE = path.join(__dirname, '..', '..', '..', 'web', 'page');
 
 // Just enough of an element for the panel's markup.
 class StandInElement {
@@ -220,7 +220,7 @@ test('showing prices the hands played meanwhile, after one warm-up', () => {
 });
 
 test('while shown each hand is priced once, after the game goes on', () => {
-  const { panel, calls, pending, runTimers } = setUp('shown');
+  const { panel, root, calls, pending, runTimers } = setUp('shown');
   runTimers();
   pending.count = 1;
   panel.handPlayed();
@@ -228,7 +228,7 @@ test('while shown each hand is priced once, after the game goes on', () => {
   assert.strictEqual(calls.price, 1);  // only the refresh of the opening so far
   runTimers();
   assert.deepStrictEqual(calls, { price: 2, analyze: 1 });
-  assert.strictEqual(panel.pricingMs.length, 1);
+  assert.strictEqual(field(root, 'chosen-value'), '0.092507');
 });
 
 test('a new game clears the panel and warms up again', () => {

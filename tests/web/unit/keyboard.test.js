@@ -32,7 +32,6 @@ test('keys typed ahead are read in the order they were typed', () => {
   const codes = [];
   for (let code = keyboard.take(); code !== -1; code = keyboard.take()) codes.push(code);
   assert.deepStrictEqual(codes, [53, 0, 77, 32]);
-  assert.strictEqual(keyboard.read, 4);
 });
 
 test('a wait is kept by the next key, then the rest stay pending', async () => {
@@ -101,6 +100,5 @@ test('between games keys go to the page, and a new game starts with none pending
   assert.ok(enter.prevented);
   keyboard.listen();
   assert.strictEqual(keyboard.take(), -1);
-  assert.strictEqual(keyboard.read, 0);
   assert.strictEqual(seen.firstInput, 3);
 });

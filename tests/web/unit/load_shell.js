@@ -1,4 +1,4 @@
-// Loads scripts of the page (platform/web/shell) into a fresh context of
+// Loads scripts of the page (web/shell) into a fresh context of
 // their own, with the given globals, and returns their VideoPoker namespace.
 'use strict';
 
@@ -6,7 +6,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
 
-const SHELL = path.join(__dirname, '..', '..', '..', 'platform', 'web', 'shell');
+const SHELL = path.join(__dirname, '..', '..', '..', 'web', 'shell');
 
 module.exports = function loadShell(files, globals = {}) {
   const context = vm.createContext(Object.assign({}, globals));

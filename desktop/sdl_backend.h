@@ -1,0 +1,85 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "graphics/graph.h"
+#include "platform/platform.h"
+#include "platform/random_source.h"
+#include "desktop/screen_presenter.h"
+#include "desktop/sdl_handles.h"
+#include "desktop/speaker.h"
+#include "desktop/window_placement.h"
+
+namespace vp {
+
+// The real machine: a window that shows the kernel's screen, the keyboard,
+// the speaker, the clock and the random source.
+//
+// Open starts in full screen; Alt+Enter and F11 switch between full screen and
+// a resizable window, placed whole on the desktop with its frame (see
+// PlaceWindow). The screen is shown whenever the game waits (for a key
+// or a pause) and as a tone starts. Closing the window or Ctrl+C in the terminal makes every wait
+// from then on throw QuitRequested.
+class SdlBackend : public Platform, public GraphicsDriver {
+ public:
+  static constexpr int kFirstWindowWidth = 1280;
+  static constexpr int kFirstWindowHeight = 960;
+
+  SdlBackend() = default;
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // GraphicsDriver
+  std::int16_t Open() override;
+  std::string Failure() const override { return failure_; }
+  void Close() override;
+
+  // Platform
+  std::uint8_t ReadKey() override;
+  void Sound(std::uint16_t hertz) override;
+  void NoSound() override;
+  void Delay(std::uint16_t milliseconds) override;
+  std::uint16_t Random(std::uint16_t n) override;
+  void Randomize() override;
+
+  bool FullScreen() const { return full_screen_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  std::int16_t Fail(std::string failure);
+  bool StartVideo();
+  void Take(const SDL_Event& event);
+  void TakeKey(const SDL_KeyboardEvent& key);
+  void TakeWindowEvent(const SDL_WindowEvent& window);
+  void TakePendingEvents();
+  void WaitForEvent(int timeout_ms);
+  void ThrowIfQuit() const;
+  bool CoverScreen(bool wanted);
+  FrameBorders Frame();
+  void PlaceWindowed();
+  void PlaceAgainIfFrameChanged();
+  bool SetFullScreen(bool wanted);
+  void ToggleFullScreen();
+
+  std::string failure_;
+  bool video_ = false;
+  WindowHandle window_;
+  ScreenPresenter presenter_;
+  Speaker speaker_;
+  bool full_screen_ = false;
+  FrameBorders placed_in_frame_;
+  FrameBorders known_frame_;
+  bool covers_screen_itself_ = false;
+  bool quit_ = false;
+  std::deque<std::uint8_t> keys_;
+  RandomSource random_;
+};
+
+}  // namespace vp

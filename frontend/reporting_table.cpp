@@ -1,0 +1,92 @@
+#include "frontend/reporting_table.h"
+
+#include <string_view>
+
+namespace vp {
+
+namespace {
+
+bool Says(const Message& line, std::string_view text) {
+  return line.Text() == text;
+}
+
+}  // namespace
+
+ReportingTable::ReportingTable(std::uint8_t table_color, GraphicsDriver& driver,
+                               TableListener& listener)
+    : Vistable(table_color, driver), listener_(listener) {}
+
+FiveCards ReportingTable::Cards() const {
+  FiveCards cards{};
+  for (int i = 0; i < Positions; ++i) cards[i] = static_cast<std::uint8_t>(Layout[i]->Value);
+  return cards;
+}
+
+void ReportingTable::ShowStake() {
+  Vistable::ShowStake();
+  if (stage_ != Stage::Scored) return;
+  hand_.drawn = Cards();
+  hand_.result = Analyze();
+  hand_.won = Stake - stake_after_bet_;
+  hand_.stake = Stake;
+  stage_ = Stage::Done;
+  listener_.Result(hand_);
+}
+
+void ReportingTable::HoldButton(std::uint8_t position) {
+  Vistable::HoldButton(position);
+  if (stage_ == Stage::ChoosingHolds) listener_.HoldChanged(position, Hold[position]);
+}
+
+void ReportingTable::Tell(const Message& upper, const Message& lower) {
+  Vistable::Tell(upper, lower);
+  if (Says(upper, texts::BetPrompt)) {
+    stage_ = Stage::BetPrompt;
+    listener_.BetPrompt(Stake);
+  } else if (Says(upper, texts::HowToHold)) {
+    stage_ = Stage::HoldsTold;
+    hand_ = PlayedHand{};
+    hand_.dealt = Cards();
+    hand_.bet = Bet;
+    stake_after_bet_ = Stake;
+  } else if (Says(upper, texts::Busted)) {
+    stage_ = Stage::Idle;
+    listener_.Busted();
+  } else if (stage_ == Stage::Drawing) {
+    stage_ = Stage::Scored;  // the result's name
+  }
+}
+
+void ReportingTable::AboutToReadKey() {
+  if (stage_ != Stage::HoldsTold) return;
+  stage_ = Stage::ChoosingHolds;
+  after_extended_ = false;
+  frame_ = 0;
+  listener_.Dealt(hand_.dealt, hand_.bet, stake_after_bet_);
+}
+
+void ReportingTable::KeyRead(std::uint8_t code) {
+  if (stage_ != Stage::ChoosingHolds) return;
+  if (after_extended_) {
+    after_extended_ = false;
+    ArrowRead(code);
+  } else if (code == keys::Extended) {
+    after_extended_ = true;
+  } else if (code == keys::Enter) {
+    hand_.held = Hold;
+    stage_ = Stage::Drawing;
+  }
+}
+
+void ReportingTable::ArrowRead(std::uint8_t scan) {
+  if (scan == keys::RightScan) {
+    frame_ = (frame_ + 1) % Positions;
+  } else if (scan == keys::LeftScan) {
+    frame_ = (frame_ + Positions - 1) % Positions;
+  } else {
+    return;
+  }
+  listener_.FrameMoved(frame_);
+}
+
+}  // namespace vp
