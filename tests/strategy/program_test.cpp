@@ -42,7 +42,8 @@ const char kPayRule[] =
     "(nine non-negative integers J,TP,3K,ST,FL,FH,4K,SF,RF, e.g. 1,2,3,4,6,9,25,50,250)";
 const char kUsage[] =
     "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json] | return "
-    "[--pay LIST] [--json] [--threads N] | --help | --version";
+    "[--pay LIST] [--json] [--threads N] | chart [--pay LIST] [--simple] [--json] | --help | "
+    "--version";
 const char kRoyal800Pays[] = "1,2,3,4,6,9,25,50,800";
 
 INSTANTIATE_TEST_SUITE_P(
