@@ -187,6 +187,26 @@ void ChartOrder::ImproveByMoves(int passes, int most_runs) {
   }
 }
 
+// The lines whose move can save a run: those of a family with more than one
+// run, and those alone between two runs of one family.
+std::vector<bool> ChartOrder::WorthMoving() const {
+  std::vector<std::uint32_t> families;
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    if (i > 0 && family_[order_[i]] == family_[order_[i - 1]]) continue;
+    families.push_back(family_[order_[i]]);
+  }
+  std::vector<bool> movable(order_.size());
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const std::uint32_t f = family_[order_[i]];
+    const bool split = std::count(families.begin(), families.end(), f) > 1;
+    const bool between = i > 0 && i + 1 < order_.size() &&
+                         family_[order_[i - 1]] == family_[order_[i + 1]] &&
+                         family_[order_[i - 1]] != f;
+    movable[i] = split || between;
+  }
+  return movable;
+}
+
 void ChartOrder::CutRunsTo(int most_runs) {
   while (Runs() > most_runs) {
     const int runs = Runs();
@@ -199,9 +219,12 @@ void ChartOrder::CutRunsTo(int most_runs) {
         best_rate = cost / saved, best_line = line, best_index = index;
       }
     };
-    for (const std::uint16_t line : order_) {
+    const std::vector<bool> movable = WorthMoving();
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      const std::uint16_t line = order_[i];
       if (line == draw_five_) continue;
       consider(line, -1, drop_cost_[line]);
+      if (!movable[i]) continue;
       const Changes changes = PlaceChanges(line);
       for (int j = 0; j <= changes.last; ++j) {
         consider(line, j, changes.at[static_cast<std::size_t>(j)] - changes.current);

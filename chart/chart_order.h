@@ -86,6 +86,7 @@ class ChartOrder {
   Changes PlaceChanges(std::uint16_t line) const;
   Place BestPlace(std::uint16_t line, int most_runs) const;
   int RunsAfter(std::uint16_t line, int j) const;
+  std::vector<bool> WorthMoving() const;
   void Put(std::uint16_t line, int index);
   double Contribution(std::size_t c) const;
   std::uint32_t DrawFive() const;

@@ -1,6 +1,5 @@
 #include "chart/hold_pattern.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -17,13 +16,15 @@ constexpr int kAce = 14;
 // The kept cards of a hold, by the facts the patterns are made of.
 struct KeptCards {
   int count = 0;
-  std::array<int, 15> of_rank{};  // by ace-high rank
-  unsigned suits = 0;             // bit per suit kept
-  RankNibbles nibbles = 0;        // for the category of five kept cards
-  int high = 0;
-  bool all_ten_or_higher = true;
-  bool all_high = true;
+  std::uint64_t counts = 0;  // four bits per ace-high rank: how many are kept
+  unsigned ranks = 0;        // bit per ace-high rank kept
+  unsigned suits = 0;        // bit per suit kept
+  RankNibbles nibbles = 0;   // for the category of five kept cards
 };
+
+constexpr std::uint64_t kLowBits = 0x1111111111111111;
+constexpr unsigned kHighRanks = 0xfu << kJack;    // Jack to Ace
+constexpr unsigned kTenOrHigher = 0x1fu << kTen;  // Ten to Ace
 
 KeptCards Gather(const DealtCards& hand, unsigned hold) {
   KeptCards k;
@@ -31,52 +32,45 @@ KeptCards Gather(const DealtCards& hand, unsigned hold) {
     if (((hold >> i) & 1u) == 0) continue;
     const int rank = AceHighRank(hand[i]);
     ++k.count;
-    ++k.of_rank[rank];
+    k.counts += std::uint64_t{1} << (4 * rank);
+    k.ranks |= 1u << rank;
     k.suits |= 1u << (hand[i] / 13);
     k.nibbles += RankNibble(hand[i] % 13);
-    k.high += rank >= kJack ? 1 : 0;
-    k.all_ten_or_higher = k.all_ten_or_higher && rank >= kTen;
-    k.all_high = k.all_high && rank >= kJack;
   }
   return k;
 }
 
 // How many of the ten straights (Ace-low to Ace-high) hold every kept rank.
-int StraightWays(const KeptCards& k) {
+int StraightWays(unsigned ranks) {
+  static constexpr auto kStraights = [] {
+    std::array<unsigned, 10> straights{};
+    straights[0] = 1u << kAce | 0x3cu;  // Ace, 2, 3, 4, 5
+    for (int low = 2; low <= 10; ++low) straights[low - 1] = 0x1fu << low;
+    return straights;
+  }();
   int ways = 0;
-  for (int low = 1; low <= 10; ++low) {
-    bool fits = true;
-    for (int rank = 2; rank <= kAce && fits; ++rank) {
-      if (k.of_rank[rank] == 0) continue;
-      const bool inside = rank >= low && rank <= low + 4;
-      fits = inside || (rank == kAce && low == 1);
-    }
-    ways += fits ? 1 : 0;
-  }
+  for (const unsigned straight : kStraights) ways += (ranks & ~straight) == 0 ? 1 : 0;
   return ways;
 }
 
 // The made hand of kept cards with a rank twice or more, if there is one.
 bool MadeByRanks(const KeptCards& k, HoldPattern& p) {
-  int pairs = 0, threes = 0, fours = 0, high_pair = 0;
-  for (int rank = 2; rank <= kAce; ++rank) {
-    const int n = k.of_rank[rank];
-    pairs += n == 2 ? 1 : 0;
-    threes += n == 3 ? 1 : 0;
-    fours += n == 4 ? 1 : 0;
-    high_pair += n == 2 && rank >= kJack ? 1 : 0;
-  }
+  const std::uint64_t twos = (k.counts >> 1) & kLowBits;  // counts 2 and 3
+  const std::uint64_t fours = (k.counts >> 2) & kLowBits;
+  const std::uint64_t threes = twos & k.counts;
+  const std::uint64_t pairs = twos & ~k.counts;
+  constexpr std::uint64_t kHighPairs = std::uint64_t{0x1111} << (4 * kJack);
   int in_hand = 0;
-  if (fours > 0) {
+  if (fours != 0) {
     p.shape = Shape::FourOfAKind, in_hand = 4;
-  } else if (threes > 0 && pairs > 0) {
+  } else if (threes != 0 && pairs != 0) {
     p.shape = Shape::FullHouse, in_hand = 5;
-  } else if (threes > 0) {
+  } else if (threes != 0) {
     p.shape = Shape::ThreeOfAKind, in_hand = 3;
-  } else if (pairs == 2) {
+  } else if (std::popcount(pairs) == 2) {
     p.shape = Shape::TwoPair, in_hand = 4;
-  } else if (pairs == 1) {
-    p.shape = high_pair > 0 ? Shape::HighPair : Shape::LowPair, in_hand = 2;
+  } else if (pairs != 0) {
+    p.shape = (pairs & kHighPairs) != 0 ? Shape::HighPair : Shape::LowPair, in_hand = 2;
   } else {
     return false;
   }
@@ -100,31 +94,31 @@ Shape MadeOfFive(const KeptCards& k, bool suited) {
 }
 
 std::uint8_t TenToAceBits(const KeptCards& k) {
-  unsigned bits = 0;
-  for (int rank = kTen; rank <= kAce; ++rank) bits |= k.of_rank[rank] > 0 ? 1u << (rank - kTen) : 0;
-  return static_cast<std::uint8_t>(bits);
+  return static_cast<std::uint8_t>(k.ranks >> kTen);
 }
 
 void SetDraw(const KeptCards& k, HoldPattern& p) {
-  const int ways = StraightWays(k);
-  if (p.suited && k.all_ten_or_higher) {
+  const int ways = StraightWays(k.ranks);
+  const auto high = static_cast<std::uint8_t>(std::popcount(k.ranks & kHighRanks));
+  const bool all_ten_or_higher = (k.ranks & ~kTenOrHigher) == 0;
+  const bool all_high = (k.ranks & ~kHighRanks) == 0;
+  if (p.suited && all_ten_or_higher) {
     p.shape = k.count == 2 ? Shape::HighCards : Shape::RoyalDraw;
     if (k.count == 2) p.ranks = TenToAceBits(k);
   } else if (p.suited) {
     p.shape = k.count >= 3 && ways > 0 ? Shape::StraightFlushDraw : Shape::FlushDraw;
     if (p.shape == Shape::StraightFlushDraw) p.ways = static_cast<std::uint8_t>(ways);
-    if (p.shape == Shape::StraightFlushDraw || k.count < 4)
-      p.high = static_cast<std::uint8_t>(k.high);
-  } else if ((k.count == 2 && k.all_ten_or_higher) || (k.count == 3 && k.all_high)) {
+    if (p.shape == Shape::StraightFlushDraw || k.count < 4) p.high = high;
+  } else if ((k.count == 2 && all_ten_or_higher) || (k.count == 3 && all_high)) {
     p.shape = Shape::HighCards;
     p.ranks = TenToAceBits(k);
   } else if (k.count >= 3 && ways > 0) {
     p.shape = Shape::StraightDraw;
     p.ways = static_cast<std::uint8_t>(ways);
-    p.high = static_cast<std::uint8_t>(k.high);
+    p.high = high;
   } else {
     p.shape = Shape::NoDraw;
-    p.high = static_cast<std::uint8_t>(k.high);
+    p.high = high;
   }
 }
 
@@ -162,14 +156,13 @@ HoldPattern PatternOfHold(const DealtCards& hand, unsigned hold) {
   p.suited = k.count >= 2 && std::popcount(k.suits) == 1;
   if (k.count == 5) {
     p.shape = MadeOfFive(k, p.suited);
-    if (p.shape == Shape::NoDraw) p.high = static_cast<std::uint8_t>(k.high);
+    if (p.shape == Shape::NoDraw)
+      p.high = static_cast<std::uint8_t>(std::popcount(k.ranks & kHighRanks));
     return p;
   }
   if (k.count == 1) {
     p.shape = Shape::OneCard;
-    for (int rank = 2; rank <= kAce; ++rank) {
-      if (k.of_rank[rank] > 0) p.ranks = static_cast<std::uint8_t>(rank);
-    }
+    p.ranks = static_cast<std::uint8_t>(std::countr_zero(k.ranks));
     return p;
   }
   SetDraw(k, p);
