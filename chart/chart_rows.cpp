@@ -25,11 +25,4 @@ std::vector<RowSummary> SummarizeRows(const MadeChart& made) {
   return summaries;
 }
 
-std::size_t RowOfLine(const std::vector<ChartRow>& rows, std::size_t line) {
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (line < rows[r].first + rows[r].count) return r;
-  }
-  return rows.size();
-}
-
 }  // namespace vp

@@ -21,7 +21,4 @@ struct RowSummary {
 
 std::vector<RowSummary> SummarizeRows(const MadeChart& made);
 
-// The printed line (index of RowsOf) that holds the chart line.
-std::size_t RowOfLine(const std::vector<ChartRow>& rows, std::size_t line);
-
 }  // namespace vp

@@ -50,6 +50,13 @@ std::vector<ChartRow> RowsOf(const std::vector<ChartLine>& lines) {
   return rows;
 }
 
+std::size_t RowOfLine(const std::vector<ChartRow>& rows, std::size_t line) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (line < rows[r].first + rows[r].count) return r;
+  }
+  return rows.size();
+}
+
 namespace {
 
 // "four to a flush, with a high card" as "four to a flush" and "with a

@@ -24,6 +24,9 @@ struct ChartRow {
 // The rows of a chart's lines, in order.
 std::vector<ChartRow> RowsOf(const std::vector<ChartLine>& lines);
 
+// The printed line (index of RowsOf) that holds the chart line.
+std::size_t RowOfLine(const std::vector<ChartRow>& rows, std::size_t line);
+
 // The words of a row: its lines' words, in order.
 std::string RowText(const std::vector<ChartLine>& lines, const ChartRow& row);
 
