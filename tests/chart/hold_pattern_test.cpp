@@ -153,8 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"JH", "2H", "5C", "4S", "9D"}, "00001", "Nine alone", {R::NoFlushPenaltyThrownAway}},
         PatternCase{{"JH", "2H", "5C", "4S", "9D"},
                     "01110",
-                    "three cards that make no draw, with no high card",
+                    "three to a straight, inside, with no high card",
                     {R::FlushPenaltyThrownAway}},
+        PatternCase{{"JH", "2H", "5C", "4S", "9D"},
+                    "01101",
+                    "three cards that make no draw, with no high card",
+                    {}},
         PatternCase{{"JH", "2H", "5C", "4S", "8D"}, "11111", "all five cards, no hand", {}},
         PatternCase{
             {"JH", "2H", "5C", "4S", "8D"}, "00000", "draw five (throw every card away)", {}}),
