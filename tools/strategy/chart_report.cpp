@@ -22,6 +22,25 @@ std::string ExampleText(const DealtCards& hand, unsigned hold) {
   return text;
 }
 
+// The words in lines of at most 80 characters.
+std::string Wrapped(const std::string& text) {
+  constexpr std::size_t kWidth = 80;
+  std::string out, line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+      out += line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  return out + line + "\n";
+}
+
 void WriteRows(std::ostream& out, const std::vector<RowSummary>& rows, const ChartFigures& f) {
   out << std::right << std::setw(4) << "line" << std::setw(11) << "deals %" << std::setw(12)
       << "cost"
@@ -45,12 +64,14 @@ void WriteChartText(std::ostream& out, const MadeChart& made, ChartLevel level) 
   const ChartFigures& f = made.figures;
   const auto rows = SummarizeRows(made);
   out << (level == ChartLevel::Full ? "Full" : "Simple") << " strategy chart for the pay table "
-      << PayScheduleText(made.chart.pay) << " (bets paid back, Jacks or better to Royal flush)\n"
-      << "Hold the cards of the first line that the dealt hand contains; on a line with\n"
-      << "several parts, the first part that fits. " << kChartTieRule << "\n"
-      << "High cards are Jacks, Queens, Kings and Aces; a flush penalty card is a card\n"
-      << "thrown away of a suit kept. Cost: return lost against perfect play per coin bet,\n"
-      << "over all deals; in the example, - marks a card thrown away.\n\n";
+      << PayScheduleText(made.chart.pay) << "\n(bets paid back, Jacks or better to Royal flush)\n"
+      << Wrapped(std::string("Hold the cards of the first line that the dealt hand contains; on a "
+                             "line with several parts, the first part that fits. ") +
+                 kChartTieRule +
+                 " High cards are Jacks, Queens, Kings and Aces; a flush penalty card is a card "
+                 "thrown away of a suit kept. Cost: the return lost against perfect play per "
+                 "coin bet, over all deals; in the example, a minus marks a card thrown away.")
+      << "\n";
   WriteRows(out, rows, f);
   const Wide lost = LostShares(f);
   out << "\nReturn with the chart:    " << DecimalText(f.pay_shares, f.total_shares, 6) << " ("
