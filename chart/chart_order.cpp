@@ -9,12 +9,9 @@ namespace vp {
 
 ChartOrder::ChartOrder(const CandidateTable& table)
     : table_(table),
-      weight_(table.classes.size()),
-      class_of_entry_(table.Entries()),
+      state_(table.classes.size()),
       entries_(table.lines.size()),
       place_(table.lines.size(), kAbsent),
-      first_(table.classes.size(), kNone),
-      second_(table.classes.size(), kNone),
       drop_cost_(table.lines.size()),
       decided_(table.lines.size()),
       family_(table.lines.size()) {
@@ -22,10 +19,9 @@ ChartOrder::ChartOrder(const CandidateTable& table)
   for (const std::uint16_t line : table.line) ++count[line];
   for (std::size_t line = 0; line < entries_.size(); ++line) entries_[line].reserve(count[line]);
   for (std::size_t c = 0; c < table.classes.size(); ++c) {
-    weight_[c] = table.classes[c].deals;
+    state_[c].weight = table.classes[c].deals;
     for (std::uint32_t e = table.begin[c]; e < table.begin[c + 1]; ++e) {
-      class_of_entry_[e] = static_cast<std::uint32_t>(c);
-      entries_[table.line[e]].push_back(e);
+      entries_[table.line[e]].push_back({static_cast<std::uint32_t>(c), e});
     }
   }
   for (std::size_t line = 0; line < table.lines.size(); ++line) {
@@ -36,7 +32,7 @@ ChartOrder::ChartOrder(const CandidateTable& table)
   }
   order_ = {draw_five_};
   Renumber();
-  for (std::size_t c = 0; c < first_.size(); ++c) Update(c);
+  for (std::size_t c = 0; c < state_.size(); ++c) Update(c);
 }
 
 void ChartOrder::Renumber() {
@@ -55,35 +51,40 @@ void ChartOrder::Rescan(std::size_t c) {
       next = p, second = e;
     }
   }
-  first_[c] = first;
-  second_[c] = second;
+  ClassState& s = state_[c];
+  s.first = first;
+  s.first_line = table_.line[first];
+  s.first_loss = table_.loss[first];
+  s.second = second;
+  s.second_line = second == kNone ? 0 : table_.line[second];
+  s.second_loss = second == kNone ? 0 : table_.loss[second];
 }
 
 double ChartOrder::Contribution(std::size_t c) const {
-  if (second_[c] == kNone) return 0;
-  return weight_[c] * static_cast<double>(table_.loss[second_[c]] - table_.loss[first_[c]]);
+  const ClassState& s = state_[c];
+  if (s.second == kNone) return 0;
+  return s.weight * static_cast<double>(s.second_loss - s.first_loss);
 }
 
 void ChartOrder::Update(std::size_t c) {
-  if (first_[c] != kNone) {
-    drop_cost_[table_.line[first_[c]]] -= Contribution(c);
-    --decided_[table_.line[first_[c]]];
+  if (state_[c].first != kNone) {
+    drop_cost_[state_[c].first_line] -= Contribution(c);
+    --decided_[state_[c].first_line];
   }
   Rescan(c);
-  drop_cost_[table_.line[first_[c]]] += Contribution(c);
-  ++decided_[table_.line[first_[c]]];
+  drop_cost_[state_[c].first_line] += Contribution(c);
+  ++decided_[state_[c].first_line];
 }
 
 // After the line moved, came or went: the classes where it was or may now be
 // among the first two.
 void ChartOrder::Refresh(std::uint16_t line) {
   const int p = place_[line];
-  for (const std::uint32_t e : entries_[line]) {
-    const std::uint32_t c = class_of_entry_[e];
-    const bool was = first_[c] == e || second_[c] == e;
-    const bool may_be =
-        p != kAbsent && (second_[c] == kNone || p < place_[table_.line[second_[c]]]);
-    if (was || may_be) Update(c);
+  for (const Fit& fit : entries_[line]) {
+    const ClassState& s = state_[fit.class_index];
+    const bool was = s.first == fit.entry || s.second == fit.entry;
+    const bool may_be = p != kAbsent && (s.second == kNone || p < place_[s.second_line]);
+    if (was || may_be) Update(fit.class_index);
   }
 }
 
@@ -95,14 +96,15 @@ ChartOrder::Changes ChartOrder::PlaceChanges(std::uint16_t line) const {
   const int others = static_cast<int>(order_.size()) - (own == kAbsent ? 0 : 1);
   // One more than the others: draw five itself may stay after all of them.
   std::vector<double> change(static_cast<std::size_t>(others) + 1, 0.0);
-  for (const std::uint32_t e : entries_[line]) {
-    const std::uint32_t c = class_of_entry_[e];
-    const std::uint32_t other = first_[c] == e ? second_[c] : first_[c];
-    if (other == kNone) continue;
-    int p = place_[table_.line[other]];
+  for (const Fit& fit : entries_[line]) {
+    const ClassState& s = state_[fit.class_index];
+    const bool is_first = s.first == fit.entry;
+    if (is_first && s.second == kNone) continue;
+    int p = place_[is_first ? s.second_line : s.first_line];
     if (own != kAbsent && p > own) --p;
+    const std::int64_t other_loss = is_first ? s.second_loss : s.first_loss;
     change[static_cast<std::size_t>(p)] +=
-        weight_[c] * static_cast<double>(table_.loss[e] - table_.loss[other]);
+        s.weight * static_cast<double>(table_.loss[fit.entry] - other_loss);
   }
   // Placed at index j, the line plays every class whose first other line is
   // at j or later: the loss changes by the sum of change[j..].
@@ -303,9 +305,7 @@ bool ChartOrder::AddBest(int most_runs) {
 
 double ChartOrder::Loss() const {
   double loss = 0;
-  for (std::size_t c = 0; c < first_.size(); ++c) {
-    loss += weight_[c] * static_cast<double>(table_.loss[first_[c]]);
-  }
+  for (const ClassState& c : state_) loss += c.weight * static_cast<double>(c.first_loss);
   return loss;
 }
 
@@ -315,12 +315,12 @@ namespace vp {
 
 void ChartOrder::Reset(const std::vector<std::uint16_t>& lines) {
   std::fill(place_.begin(), place_.end(), kAbsent);
-  std::fill(first_.begin(), first_.end(), kNone);
+  for (ClassState& c : state_) c.first = c.second = kNone;
   std::fill(drop_cost_.begin(), drop_cost_.end(), 0.0);
   std::fill(decided_.begin(), decided_.end(), 0);
   order_ = lines;
   Renumber();
-  for (std::size_t c = 0; c < first_.size(); ++c) Update(c);
+  for (std::size_t c = 0; c < state_.size(); ++c) Update(c);
 }
 
 void ChartOrder::OrderWholePool() {
@@ -329,10 +329,12 @@ void ChartOrder::OrderWholePool() {
   // line's cost there is what it loses against the best hold.
   const std::size_t n = table_.lines.size();
   std::vector<double> regret(n, 0.0);
-  for (std::uint32_t e = 0; e < table_.Entries(); ++e) {
-    regret[table_.line[e]] += weight_[class_of_entry_[e]] * static_cast<double>(table_.loss[e]);
+  for (std::size_t c = 0; c < state_.size(); ++c) {
+    for (std::uint32_t e = table_.begin[c]; e < table_.begin[c + 1]; ++e) {
+      regret[table_.line[e]] += state_[c].weight * static_cast<double>(table_.loss[e]);
+    }
   }
-  std::vector<bool> placed(n, false), decided(first_.size(), false);
+  std::vector<bool> placed(n, false), decided(state_.size(), false);
   placed[draw_five_] = true;
   std::vector<std::uint16_t> lines;
   for (std::size_t k = 1; k < n; ++k) {
@@ -348,12 +350,12 @@ void ChartOrder::OrderWholePool() {
     }
     placed[pick] = true;
     lines.push_back(static_cast<std::uint16_t>(pick));
-    for (const std::uint32_t e : entries_[pick]) {
-      const std::uint32_t c = class_of_entry_[e];
+    for (const Fit& fit : entries_[pick]) {
+      const std::uint32_t c = fit.class_index;
       if (decided[c]) continue;
       decided[c] = true;
       for (std::uint32_t f = table_.begin[c]; f < table_.begin[c + 1]; ++f) {
-        regret[table_.line[f]] -= weight_[c] * static_cast<double>(table_.loss[f]);
+        regret[table_.line[f]] -= state_[c].weight * static_cast<double>(table_.loss[f]);
       }
     }
   }

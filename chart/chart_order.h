@@ -51,7 +51,7 @@ class ChartOrder {
   int Runs() const;
 
   // The entry of the class's deciding line.
-  std::uint32_t Decider(std::size_t c) const { return first_[c]; }
+  std::uint32_t Decider(std::size_t c) const { return state_[c].first; }
 
   // Shares lost against perfect play, summed over deals.
   double Loss() const;
@@ -62,6 +62,22 @@ class ChartOrder {
 
   // Gains below one share of one deal are rounding.
   static constexpr double kLeastGain = 0.5;
+
+  // A class's first two lines in the order (their entries, lines and
+  // losses), kept together: the search reads them for every class a line
+  // fits.
+  struct ClassState {
+    std::uint32_t first = kNone, second = kNone;
+    std::uint16_t first_line = 0, second_line = 0;
+    double weight = 0;  // deals
+    std::int64_t first_loss = 0, second_loss = 0;
+  };
+
+  // A class a line fits, and the line's entry there.
+  struct Fit {
+    std::uint32_t class_index;
+    std::uint32_t entry;
+  };
 
   struct Place {
     int index = 0;
@@ -89,18 +105,15 @@ class ChartOrder {
   std::vector<bool> WorthMoving() const;
   void Put(std::uint16_t line, int index);
   double Contribution(std::size_t c) const;
-  std::uint32_t DrawFive() const;
 
   const CandidateTable& table_;
-  std::vector<double> weight_;                       // deals, by class
-  std::vector<std::uint32_t> class_of_entry_;        // by entry
-  std::vector<std::vector<std::uint32_t>> entries_;  // by line
+  std::vector<ClassState> state_;          // by class
+  std::vector<std::vector<Fit>> entries_;  // by line
   std::vector<std::uint16_t> order_;
-  std::vector<int> place_;                     // by line, kAbsent outside the order
-  std::vector<std::uint32_t> first_, second_;  // entries, by class
-  std::vector<double> drop_cost_;              // by line
-  std::vector<std::uint32_t> decided_;         // classes, by line
-  std::vector<std::uint32_t> family_;          // by line
+  std::vector<int> place_;              // by line, kAbsent outside the order
+  std::vector<double> drop_cost_;       // by line
+  std::vector<std::uint32_t> decided_;  // classes, by line
+  std::vector<std::uint32_t> family_;   // by line
   std::uint16_t draw_five_ = 0;
 };
 
