@@ -14,6 +14,8 @@ namespace {
 // back, after the order has been cut to its size.
 constexpr int kExchangeRounds = 24;
 
+constexpr std::uint64_t kDeals = 2'598'960;
+
 // Lines are first dropped by their cost alone down to this many, or two
 // for each printed line, then by the printed lines they save.
 constexpr std::size_t kLinesAtFirst = 80;
@@ -42,6 +44,24 @@ void Exchange(ChartOrder& order, int rows) {
     if (loss >= best_loss) break;
     best = order.Lines();
     best_loss = loss;
+  }
+  order.Reset(best);
+}
+
+// A full chart drops printed lines for as long as it loses at most this
+// much more per coin bet than with all its lines: a shorter chart that plays
+// as well is easier to learn.
+constexpr double kFullChartSlack = 0.000001;
+
+// Keeps the shortest order met within the slack.
+void Shorten(ChartOrder& order, double slack_shares) {
+  const double limit = order.Loss() + slack_shares;
+  std::vector<std::uint16_t> best = order.Lines();
+  for (int rows = order.Runs() - 1; rows > 1; --rows) {
+    order.CutRunsTo(rows);
+    order.ImproveByMoves(4, rows);
+    if (order.Loss() > limit) break;
+    best = order.Lines();
   }
   order.Reset(best);
 }
@@ -86,6 +106,10 @@ MadeChart MakeChart(const PaySchedule& pay, ChartLevel level) {
   const int rows = static_cast<int>(MostLines(level));
   CutTo(order, rows);
   Exchange(order, rows);
+  if (level == ChartLevel::Full) {
+    Shorten(order,
+            kFullChartSlack * static_cast<double>(kDeals) * static_cast<double>(kDrawWeight));
+  }
   MadeChart made;
   made.chart.pay = pay;
   for (const std::uint16_t line : order.Lines()) made.chart.lines.push_back(table.lines[line]);
