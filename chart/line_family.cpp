@@ -9,9 +9,9 @@ namespace {
 constexpr int kJack = 11;
 constexpr std::uint32_t kMadeHands = 31;  // one family for every made hand
 
-bool PlainHighCards(const ChartLine& line, bool suited) {
-  return line.pattern.shape == Shape::HighCards && line.pattern.suited == suited &&
-         line.refinement == Refinement::None;
+bool HighCardsLike(const ChartLine& line, const ChartLine& first) {
+  return line.pattern.shape == Shape::HighCards && line.pattern.suited == first.pattern.suited &&
+         line.refinement == first.refinement;
 }
 
 }  // namespace
@@ -74,17 +74,21 @@ std::string RowText(const std::vector<ChartLine>& lines, const ChartRow& row) {
   for (std::size_t i = row.first; i < row.first + row.count; ++i)
     words.push_back(LineText(lines[i]));
   if (words.size() == 1) return words[0];
-  bool all_plain_high_cards = true, same_head = true;
-  const bool suited = lines[row.first].pattern.suited;
+  bool all_high_cards = true, same_head = true;
+  const ChartLine& first = lines[row.first];
   for (std::size_t i = row.first; i < row.first + row.count; ++i) {
-    all_plain_high_cards = all_plain_high_cards && PlainHighCards(lines[i], suited);
+    all_high_cards = all_high_cards && HighCardsLike(lines[i], first);
     same_head = same_head && HeadAndTail(words[i - row.first]).first == HeadAndTail(words[0]).first;
   }
   std::string text;
-  if (all_plain_high_cards) {
-    // "suited KQ, KJ": the word that all share said once.
+  if (all_high_cards) {
+    // "suited KQ, KJ, each with a ten thrown away": what all share said once.
     for (std::size_t i = 0; i < words.size(); ++i) {
-      text += i == 0 ? words[i] : ", " + words[i].substr(words[i].find(' ') + 1);
+      const std::string ranks = HeadAndTail(words[i]).first;
+      text += i == 0 ? ranks : ", " + ranks.substr(ranks.find(' ') + 1);
+    }
+    if (first.refinement != Refinement::None) {
+      text += ", each " + std::string(RefinementText(first.refinement));
     }
   } else if (same_head) {
     text = HeadAndTail(words[0]).first + ":";

@@ -46,6 +46,12 @@ TEST(RowText, SaysTheSharedHeadOnce) {
   EXPECT_EQ(vp::RowText(lines, rows[0]), "four to a flush: with a high card; any other");
 }
 
+TEST(RowText, SaysARefinementThatHighCardsShareOnce) {
+  const vp::Refinement ten = vp::Refinement::TenThrownAway;
+  const std::vector<vp::ChartLine> lines = {{kSuitedKQ.pattern, ten}, {kSuitedKJ.pattern, ten}};
+  EXPECT_EQ(vp::RowText(lines, vp::RowsOf(lines)[0]), "suited KQ, KJ, each with a ten thrown away");
+}
+
 TEST(RowText, ListsSinglesInOrder) {
   const std::vector<vp::ChartLine> lines = {kQueen, {kJack.pattern, vp::Refinement::TenThrownAway}};
   EXPECT_EQ(vp::RowText(lines, vp::RowsOf(lines)[0]),
