@@ -42,7 +42,8 @@ const char kPayRule[] =
     "(nine non-negative integers J,TP,3K,ST,FL,FH,4K,SF,RF, e.g. 1,2,3,4,6,9,25,50,250)";
 const char kUsage[] =
     "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json] | return "
-    "[--pay LIST] [--json] [--threads N] | --help | --version";
+    "[--pay LIST] [--json] [--threads N] | chart [--pay LIST] [--simple] [--json] | --help | "
+    "--version";
 const char kRoyal800Pays[] = "1,2,3,4,6,9,25,50,800";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,6 +102,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"hold", "AH", "KH", "QH", "JH", "2S", "--threads", "2"},
                 "--threads works only with return, not with hold",
                 "threads_with_hold"},
+        BadCall{{"chart", "AH"}, "chart takes no cards, but got \"AH\"", "chart_with_a_card"},
+        BadCall{{"chart", "--threads", "2"},
+                "--threads works only with return, not with chart",
+                "threads_with_chart"},
+        BadCall{{"hold", "AH", "KH", "QH", "JH", "2S", "--simple"},
+                "--simple works only with chart, not with hold",
+                "simple_with_hold"},
+        BadCall{{"--simple", "return"},
+                "--simple works only with chart, not with return",
+                "simple_with_return"},
+        BadCall{{"chart", "--pay", "1,2,3,4,6,9,25,50"},
+                std::string("pay list \"1,2,3,4,6,9,25,50\": 8 multipliers instead of nine ") +
+                    kPayRule,
+                "chart_eight_pays"},
+        BadCall{{"chart", "--pay=1,2,3,4,6,9,25,50,800", "--pay=1,2,3,4,6,9,25,50,800"},
+                "--pay given twice; give it once",
+                "chart_pay_given_twice"},
         BadCall{{"hold", "AH\n", "KH", "QH", "JH", "2S"},
                 std::string("not a card: \"AH\\n\" ") + kCardRule,
                 "newline_in_a_card"},

@@ -48,9 +48,11 @@ void SetCommand(Request& request, const std::vector<std::string>& positional) {
   if (command == "hold") {
     request.command = Request::Command::Hold;
     request.cards = rest;
-  } else if (command == "return") {
-    if (!rest.empty()) throw BadInput("return takes no cards, but got \"" + rest[0] + "\"");
-    request.command = Request::Command::Return;
+  } else if (command == "return" || command == "chart") {
+    if (!rest.empty()) {
+      throw BadInput(command + " takes no cards, but got \"" + rest[0] + "\"");
+    }
+    request.command = command == "return" ? Request::Command::Return : Request::Command::Chart;
   } else {
     throw BadInput("unknown command \"" + command + "\"; " + UsageText());
   }
@@ -73,6 +75,8 @@ Request ParseCommandLine(const std::vector<std::string>& args) {
       return request;
     } else if (arg == "--json") {
       request.json = true;
+    } else if (arg == "--simple") {
+      request.simple = true;
     } else if (IsOption(arg, "--pay")) {
       TakeOnce(pay_given, "--pay");
       request.pay = ParsePaySchedule(OptionValue(args, i, "--pay"));
@@ -86,8 +90,11 @@ Request ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   SetCommand(request, positional);
-  if (threads_given && request.command == Request::Command::Hold) {
-    throw BadInput("--threads works only with return, not with hold");
+  if (threads_given && request.command != Request::Command::Return) {
+    throw BadInput("--threads works only with return, not with " + positional[0]);
+  }
+  if (request.simple && request.command != Request::Command::Chart) {
+    throw BadInput("--simple works only with chart, not with " + positional[0]);
   }
   return request;
 }

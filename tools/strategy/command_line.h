@@ -12,11 +12,12 @@ inline constexpr unsigned kMostThreads = 4096;
 
 // What the program was asked to do.
 struct Request {
-  enum class Command { Hold, Return, Help, Version };
+  enum class Command { Hold, Return, Chart, Help, Version };
   Command command = Command::Help;
   std::vector<std::string> cards;  // for Hold, as typed
   PaySchedule pay = GamePaySchedule();
   bool json = false;
+  bool simple = false;   // for Chart: the short chart
   unsigned threads = 0;  // 0: every core
 };
 

@@ -10,7 +10,8 @@ namespace vp {
 
 std::string UsageText() {
   return "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json]"
-         " | return [--pay LIST] [--json] [--threads N] | --help | --version";
+         " | return [--pay LIST] [--json] [--threads N] | chart [--pay LIST] [--simple] [--json]"
+         " | --help | --version";
 }
 
 namespace {
@@ -24,10 +25,12 @@ std::string ExitEntry(int code, const std::string& meaning) {
 std::string HelpText() {
   return "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json]\n"
          "       videopoker-strategy return [--pay LIST] [--json] [--threads N]\n"
+         "       videopoker-strategy chart [--pay LIST] [--simple] [--json]\n"
          "       videopoker-strategy --help | --version\n"
          "\n"
          "Exact strategy for Jacks or better video poker: the expected return of every\n"
-         "hold of a dealt hand, and the return of a pay table with perfect play.\n"
+         "hold of a dealt hand, the return of a pay table with perfect play, and a\n"
+         "strategy chart for the pay table with its exact cost.\n"
          "\n"
          "Commands:\n"
          "  hold CARD CARD CARD CARD CARD\n"
@@ -36,9 +39,14 @@ std::string HelpText() {
          "                 J Q K (or 10) and a suit H D C S, in either case: AH 10d ts\n"
          "  return         play each of the 2598960 deals with its best hold and give\n"
          "                 the return of the pay table and the chance of each final hand\n"
+         "  chart          make a strategy chart for the pay table from the exact values\n"
+         "                 of all deals: at most 40 lines, each a pattern of cards to\n"
+         "                 hold, the first that fits the hand deciding; the return of\n"
+         "                 every deal played by it beside perfect play's, and the cost\n"
+         "                 of each line\n"
          "\n"
          "Options, anywhere on the line (a value also as --pay=LIST):\n"
-         "  --pay LIST     the pay table, for hold as well as return: nine whole\n"
+         "  --pay LIST     the pay table, for hold, return and chart: nine whole\n"
          "                 multipliers J,TP,3K,ST,FL,FH,4K,SF,RF (Jacks or better, Two\n"
          "                 pair, Three of a kind, Straight, Flush, Full house, Four of a\n"
          "                 kind, Straight flush, Royal flush), each at most " +
@@ -46,6 +54,7 @@ std::string HelpText() {
          PayScheduleText(GamePaySchedule()) +
          " when not given\n"
          "  --json         write the answer as JSON instead of a table\n"
+         "  --simple       chart only: a short chart, at most 12 lines, and its cost\n"
          "  --threads N    return only: play the deals on N threads, 1 to " +
          std::to_string(kMostThreads) + "\n" +
          "                 (default: one per core)\n"

@@ -1,16 +1,19 @@
-// videopoker-strategy: which cards to hold, and what a pay table returns
-// with perfect play, computed exactly.
+// videopoker-strategy: which cards to hold, what a pay table returns with
+// perfect play, and a strategy chart for it, computed exactly.
 
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "chart/chart_json.h"
+#include "chart/chart_search.h"
 #include "strategy/bad_input.h"
 #include "strategy/card_text.h"
 #include "strategy/hold_ranking.h"
 #include "strategy/optimal_return.h"
 #include "strategy/parallel_for.h"
+#include "tools/strategy/chart_report.h"
 #include "tools/strategy/command_line.h"
 #include "tools/strategy/escaped_text.h"
 #include "tools/strategy/exit_codes.h"
@@ -48,6 +51,16 @@ void AnswerReturn(const vp::Request& request, std::ostream& out) {
   }
 }
 
+void AnswerChart(const vp::Request& request, std::ostream& out) {
+  const vp::ChartLevel level = request.simple ? vp::ChartLevel::Simple : vp::ChartLevel::Full;
+  const vp::MadeChart made = vp::MakeChart(request.pay, level);
+  if (request.json) {
+    vp::WriteChartJson(out, made, level);
+  } else {
+    vp::WriteChartText(out, made, level);
+  }
+}
+
 std::string Answer(const vp::Request& request) {
   std::ostringstream out;
   switch (request.command) {
@@ -62,6 +75,9 @@ std::string Answer(const vp::Request& request) {
       break;
     case vp::Request::Command::Return:
       AnswerReturn(request, out);
+      break;
+    case vp::Request::Command::Chart:
+      AnswerChart(request, out);
       break;
   }
   return out.str();

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "chart/candidate_table.h"
+
+namespace vp {
+
+// An order of some of the pool's lines, with every class played by its
+// first line kept up to date, so that the gain of moving, adding or dropping
+// a line is found from the classes that line fits alone.
+//
+// Gains are summed in doubles: they steer the search, and the figures of the
+// chart found are counted exactly afterwards.
+class ChartOrder {
+ public:
+  // The order starts with the catch-all line alone (draw five, which fits
+  // every class: it may move up, and the lines after it are dropped).
+  explicit ChartOrder(const CandidateTable& table);
+
+  const std::vector<std::uint16_t>& Lines() const { return order_; }
+  std::size_t Size() const { return order_.size(); }
+
+  // Every line of the pool, in the order that agrees best with each class's
+  // preference for its best lines over the others, weighted by what choosing
+  // wrong costs.
+  void OrderWholePool();
+
+  // These lines in this order; the last must be draw five.
+  void Reset(const std::vector<std::uint16_t>& lines);
+
+  // Moves lines to better places while that gains, and drops lines whose
+  // loss gains or that decide nothing; at most `passes` rounds. With most_runs > 0 no move makes
+  // more runs of one family (printed lines) than that or than there are.
+  void ImproveByMoves(int passes, int most_runs);
+
+  // Drops the line whose loss costs least.
+  void DropCheapest();
+
+  // Drops or moves lines, each time the one that costs least for each run
+  // it saves, until there are at most most_runs runs.
+  void CutRunsTo(int most_runs);
+
+  // Adds the line from outside the order that gains most, where it gains
+  // most (with most_runs > 0, only where the runs stay within it); false
+  // when none gains.
+  bool AddBest(int most_runs);
+
+  // Runs of lines of one family: the lines of the printed chart.
+  int Runs() const;
+
+  // The entry of the class's deciding line.
+  std::uint32_t Decider(std::size_t c) const { return state_[c].first; }
+
+  // Shares lost against perfect play, summed over deals.
+  double Loss() const;
+
+ private:
+  static constexpr int kAbsent = 1 << 30;
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+
+  // Gains below one share of one deal are rounding.
+  static constexpr double kLeastGain = 0.5;
+
+  // A class's first two lines in the order (their entries, lines and
+  // losses), kept together: the search reads them for every class a line
+  // fits.
+  struct ClassState {
+    std::uint32_t first = kNone, second = kNone;
+    std::uint16_t first_line = 0, second_line = 0;
+    double weight = 0;  // deals
+    std::int64_t first_loss = 0, second_loss = 0;
+  };
+
+  // A class a line fits, and the line's entry there.
+  struct Fit {
+    std::uint32_t class_index;
+    std::uint32_t entry;
+  };
+
+  struct Place {
+    int index = 0;
+    double gain = 0;
+  };
+
+  // The loss change with the line at each index of the order without it,
+  // up to the index of draw five, and with the line where it is.
+  struct Changes {
+    std::vector<double> at;
+    double current = 0;
+    int last = 0;
+  };
+
+  void Drop(std::uint16_t line);
+  bool DropIfItGains();
+  void DropLinesAfterDrawFive();
+  void Renumber();
+  void Rescan(std::size_t c);
+  void Update(std::size_t c);
+  void Refresh(std::uint16_t line);
+  Changes PlaceChanges(std::uint16_t line) const;
+  Place BestPlace(std::uint16_t line, int most_runs) const;
+  int RunsAfter(std::uint16_t line, int j) const;
+  std::vector<bool> WorthMoving() const;
+  void Put(std::uint16_t line, int index);
+  double Contribution(std::size_t c) const;
+
+  const CandidateTable& table_;
+  std::vector<ClassState> state_;          // by class
+  std::vector<std::vector<Fit>> entries_;  // by line
+  std::vector<std::uint16_t> order_;
+  std::vector<int> place_;              // by line, kAbsent outside the order
+  std::vector<double> drop_cost_;       // by line
+  std::vector<std::uint32_t> decided_;  // classes, by line
+  std::vector<std::uint32_t> family_;   // by line
+  std::uint16_t draw_five_ = 0;
+};
+
+}  // namespace vp

@@ -1,0 +1,81 @@
+#include "chart/refinement.h"
+
+#include <array>
+
+namespace vp {
+
+namespace {
+
+constexpr int kTen = 10;
+constexpr int kAce = 14;
+
+unsigned Bit(Refinement r) {
+  return 1u << static_cast<unsigned>(r);
+}
+
+bool IsDraw(Shape shape) {
+  return shape >= Shape::RoyalDraw && shape != Shape::NoDraw;
+}
+
+struct Facts {
+  bool ten_kept = false;
+  bool ace_kept = false;
+  bool high_kept = false;
+  bool ten_thrown = false;
+  bool suit_thrown = false;  // a discard of a kept suit
+};
+
+Facts Look(const DealtCards& hand, unsigned hold) {
+  Facts f;
+  unsigned kept_suits = 0;
+  for (int i = 0; i < 5; ++i) {
+    if (((hold >> i) & 1u) != 0) kept_suits |= 1u << (hand[i] / 13);
+  }
+  for (int i = 0; i < 5; ++i) {
+    const int rank = AceHighRank(hand[i]);
+    if (((hold >> i) & 1u) != 0) {
+      f.ten_kept = f.ten_kept || rank == kTen;
+      f.ace_kept = f.ace_kept || rank == kAce;
+      f.high_kept = f.high_kept || rank > kTen;
+    } else {
+      f.ten_thrown = f.ten_thrown || rank == kTen;
+      f.suit_thrown = f.suit_thrown || ((kept_suits >> (hand[i] / 13)) & 1u) != 0;
+    }
+  }
+  return f;
+}
+
+}  // namespace
+
+unsigned RefinementsOfHold(const DealtCards& hand, unsigned hold, const HoldPattern& p) {
+  unsigned bits = Bit(Refinement::None);
+  if (!IsDraw(p.shape)) return bits;
+  const Facts f = Look(hand, hold);
+  const bool named = p.shape == Shape::HighCards || p.shape == Shape::OneCard;
+  if (!named && f.ten_kept) bits |= Bit(Refinement::WithTen);
+  if (!named && p.shape != Shape::FlushDraw && f.ace_kept) bits |= Bit(Refinement::WithAce);
+  if (p.shape == Shape::FlushDraw && p.kept == 4) {
+    bits |= Bit(f.high_kept ? Refinement::WithHighCard : Refinement::WithoutHighCard);
+  }
+  if (p.kept <= 3) {
+    bits |= Bit(f.suit_thrown ? Refinement::FlushPenaltyThrownAway
+                              : Refinement::NoFlushPenaltyThrownAway);
+  }
+  if (named && !f.ten_kept && f.ten_thrown) bits |= Bit(Refinement::TenThrownAway);
+  return bits;
+}
+
+std::string_view RefinementText(Refinement refinement) {
+  static constexpr std::array<std::string_view, kRefinements> kTexts = {
+      "",
+      "with a ten",
+      "with an ace",
+      "with a high card",
+      "without a high card",
+      "with a flush penalty card thrown away",
+      "with no flush penalty card thrown away",
+      "with a ten thrown away"};
+  return kTexts[static_cast<std::size_t>(refinement)];
+}
+
+}  // namespace vp
