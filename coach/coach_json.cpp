@@ -4,6 +4,7 @@
 #include "coach/json_text.h"
 #include "coach/verdict.h"
 #include "strategy/category_names.h"
+#include "strategy/exact_decimal.h"
 
 namespace vp {
 
@@ -30,7 +31,7 @@ std::string HoldJson(const HandAnalysis& hand, const HoldValue& h) {
          ",\"words\":" + JsonQuoted(HoldWords(hand.record.dealt, h.hold)) +
          ",\"place\":" + std::to_string(h.place) + ",\"tied\":" + Bool(h.tied) +
          ",\"best\":" + Bool(h.place == 1) + ",\"chosen\":" + Bool(h.hold == hand.chosen.hold) +
-         ",\"value\":" + JsonQuoted(value.Decimal(JsonDecimals)) +
+         ",\"value\":" + JsonQuoted(value.Decimal(kDecimalsShown)) +
          ",\"exact\":" + JsonQuoted(value.Text()) + "}";
 }
 
@@ -44,10 +45,9 @@ std::string HoldArray(const HandAnalysis& hand, const std::vector<HoldValue>& ho
 }
 
 std::string AmountJson(const SessionTally& tally, const Fraction& quarters) {
-  return "{\"quarters\":" + JsonQuoted(quarters.Decimal(JsonDecimals)) +
-         ",\"exact\":" + JsonQuoted(quarters.Text()) +
-         ",\"per_quarter_bet\":" + JsonQuoted(tally.PerQuarterBet(quarters).Decimal(JsonDecimals)) +
-         "}";
+  return "{\"quarters\":" + JsonQuoted(quarters.Decimal(kDecimalsShown)) +
+         ",\"exact\":" + JsonQuoted(quarters.Text()) + ",\"per_quarter_bet\":" +
+         JsonQuoted(tally.PerQuarterBet(quarters).Decimal(kDecimalsShown)) + "}";
 }
 
 }  // namespace
@@ -58,9 +58,9 @@ std::string AnalysisJson(const HandAnalysis& hand) {
          ",\"result\":" + JsonQuoted(CategoryCaption(r.result)) +
          ",\"won\":" + std::to_string(r.won) + ",\"chosen\":" + HoldJson(hand, hand.chosen) +
          ",\"best\":" + HoldArray(hand, hand.best) + ",\"mistake\":" + Bool(hand.mistake) +
-         ",\"cost\":" + JsonQuoted(hand.cost.Decimal(JsonDecimals)) +
+         ",\"cost\":" + JsonQuoted(hand.cost.Decimal(kDecimalsShown)) +
          ",\"cost_exact\":" + JsonQuoted(hand.cost.Text()) +
-         ",\"bet_cost\":" + JsonQuoted(hand.bet_cost.Decimal(JsonDecimals)) +
+         ",\"bet_cost\":" + JsonQuoted(hand.bet_cost.Decimal(kDecimalsShown)) +
          ",\"bet_cost_exact\":" + JsonQuoted(hand.bet_cost.Text()) +
          ",\"verdict\":" + JsonQuoted(Verdict(hand)) +
          ",\"holds\":" + HoldArray(hand, hand.ranked) + "}";

@@ -1,7 +1,6 @@
 #include "coach/fraction.h"
 
 #include "strategy/exact_decimal.h"
-#include "strategy/wide_int.h"
 
 namespace vp {
 
@@ -60,15 +59,13 @@ std::strong_ordering operator<=>(const Fraction& a, const Fraction& b) {
 }
 
 std::string Fraction::Decimal(int decimals) const {
-  const std::string digits = DecimalText(static_cast<Wide>(Magnitude(numerator_)),
-                                         static_cast<Wide>(denominator_), decimals);
+  const std::string digits = DecimalText(Magnitude(numerator_), denominator_, decimals);
   const bool shows_a_digit = digits.find_first_not_of("0.") != std::string::npos;
   return Negative() && shows_a_digit ? "-" + digits : digits;
 }
 
 std::string Fraction::Text() const {
-  const std::string magnitude = WideText(static_cast<Wide>(Magnitude(numerator_))) + "/" +
-                                WideText(static_cast<Wide>(denominator_));
+  const std::string magnitude = WideText(Magnitude(numerator_)) + "/" + WideText(denominator_);
   return Negative() ? "-" + magnitude : magnitude;
 }
 

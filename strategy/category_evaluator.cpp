@@ -16,7 +16,7 @@ void ForEachFiveRanks(int rank, int left, RankNibbles counts, std::uint32_t key_
     visit(counts, key_sum);
     return;
   }
-  if (left > 4 * (13 - rank)) return;
+  if (left > kSuits * (kRanks - rank)) return;
   for (int times = 0; times <= left && times <= 4; ++times) {
     ForEachFiveRanks(rank + 1, left - times, counts + times * RankNibble(rank),
                      key_sum + times * CategoryEvaluator::kRankKey[rank], visit);

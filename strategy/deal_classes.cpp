@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <bit>
 
+#include "cards/card_value.h"
+
 namespace vp {
 
 namespace {
 
-constexpr unsigned kRankSets = 1u << 13;
+constexpr unsigned kRankSets = 1u << kRanks;
 constexpr int kMostCards = 5;
 
 // The sets of up to five ranks by size, each size ascending.
@@ -69,7 +71,7 @@ class ClassEnumerator {
     int n = 0;
     for (int suit = 0; suit < 4; ++suit) {
       for (unsigned m = chosen_[suit]; m != 0; m &= m - 1) {
-        c.cards[n++] = static_cast<std::uint8_t>(suit * 13 + std::countr_zero(m));
+        c.cards[n++] = static_cast<std::uint8_t>(CardValue(std::countr_zero(m), suit));
       }
     }
     c.deals = ArrangementsOfSuits();
@@ -115,7 +117,7 @@ int CountOfSize(int size) {
 // suits and the second suit's set of size s and at most b,
 //   Three(left, s, b) = sum over sets m of size s up to b of Two(left - s, m),
 // again a prefix sum. Each prefix is taken once: a few hundred thousand
-// steps in place of walking the 134,459 classes.
+// steps in place of walking every class.
 class ClassCounter {
  public:
   ClassCounter() {
@@ -192,7 +194,7 @@ void AppendDealClasses(const DealClassShare& share, std::vector<DealClass>& clas
 
 std::vector<DealClass> EnumerateDealClasses() {
   std::vector<DealClass> classes;
-  classes.reserve(134'459);
+  classes.reserve(kDealClasses);
   ForEachShareInOrder([&](const DealClassShare& share) { AppendDealClasses(share, classes); });
   return classes;
 }

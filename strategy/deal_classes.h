@@ -14,7 +14,10 @@ struct DealClass {
   std::uint32_t deals = 0;
 };
 
-// Every class once: 134,459 of them, standing for 2,598,960 deals.
+// How many classes there are, standing for 2,598,960 deals.
+inline constexpr std::uint32_t kDealClasses = 134'459;
+
+// Every class once.
 std::vector<DealClass> EnumerateDealClasses();
 
 // A share of the classes for one thread to play: those whose first suit

@@ -154,13 +154,13 @@ class ClassPlayer {
 }  // namespace
 
 std::uint64_t OptimalReturnUnits() {
-  return SubsetTables::BuildUnits() + 134'459 * kUnitsPerClass;
+  return SubsetTables::BuildUnits() + std::uint64_t{kDealClasses} * kUnitsPerClass;
 }
 
 OptimalReturn ComputeOptimalReturn(const PaySchedule& pay, unsigned threads,
                                    ProgressCounter* progress) {
   threads = std::max(1u, threads);
-  const SubsetTables tables = SubsetTables::Build(threads, progress);
+  const SubsetTables tables = SubsetTables::Build(progress);
   const ClassPlayer player(tables, pay);
   // Each worker lists the classes of one share at a time and plays them at
   // once, the largest shares first.

@@ -19,8 +19,8 @@
 #include "strategy/deal_classes.h"
 #include "strategy/hold_ranking.h"
 #include "strategy/optimal_return.h"
-#include "strategy/parallel_for.h"
 #include "strategy/subset_tables.h"
+#include "strategy/usable_cores.h"
 
 namespace vp {
 namespace {
@@ -105,7 +105,7 @@ BENCHMARK(BM_Category_Game)->Unit(benchmark::kMillisecond);
 
 void BM_OptimalReturn(benchmark::State& state) {
   const PaySchedule pay = GamePaySchedule();
-  const auto threads = static_cast<unsigned>(state.range(0) == 0 ? AllCores() : state.range(0));
+  const auto threads = static_cast<unsigned>(state.range(0) == 0 ? UsableCores() : state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(ComputeOptimalReturn(pay, threads));
   state.SetLabel(std::to_string(threads) + " threads");
 }
@@ -116,7 +116,7 @@ BENCHMARK(BM_OptimalReturn)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecon
 // per program for ranking holds), and listing the deal classes in one piece
 // (the return lists them share by share inside the workers).
 void BM_ReturnPart_SubsetTables(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(SubsetTables::Build(1));
+  for (auto _ : state) benchmark::DoNotOptimize(SubsetTables::Build());
 }
 BENCHMARK(BM_ReturnPart_SubsetTables)->Unit(benchmark::kMicrosecond);
 

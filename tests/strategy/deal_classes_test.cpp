@@ -43,7 +43,7 @@ class DealClasses : public testing::Test {
 std::vector<DealClass>* DealClasses::classes_ = nullptr;
 
 TEST_F(DealClasses, StandForEveryDealOnce) {
-  EXPECT_EQ(Classes().size(), 134'459u);
+  EXPECT_EQ(Classes().size(), kDealClasses);
   const std::uint64_t deals =
       std::accumulate(Classes().begin(), Classes().end(), std::uint64_t{0},
                       [](std::uint64_t sum, const DealClass& c) { return sum + c.deals; });

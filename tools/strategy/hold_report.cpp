@@ -26,7 +26,7 @@ std::string HandText(const DealtCards& hand) {
 }
 
 std::string Value(const HoldValue& h) {
-  return DecimalText(h.pay_sum, h.draws, 6);
+  return DecimalText(h.pay_sum, h.draws, kDecimalsShown);
 }
 
 std::string PlaceText(const HoldValue& h) {
@@ -40,7 +40,7 @@ void WriteDraws(std::ostream& out, const DealtCards& hand, const PaySchedule& pa
   table.AddRow({"category", "pays", "draws", "probability"});
   for (int c = kCategories - 1; c >= 0; --c) {
     table.AddRow({std::string(CategoryCaption(static_cast<PokerHand>(c))), std::to_string(pay[c]),
-                  std::to_string(h.counts[c]), DecimalText(h.counts[c], h.draws, 6)});
+                  std::to_string(h.counts[c]), DecimalText(h.counts[c], h.draws, kDecimalsShown)});
   }
   table.Write(out, "  ");
 }
