@@ -4,6 +4,7 @@
 
 #include "strategy/category_names.h"
 #include "strategy/exact_decimal.h"
+#include "strategy/json_text.h"
 #include "tools/strategy/text_table.h"
 
 namespace vp {
@@ -39,19 +40,17 @@ void WriteReturnText(std::ostream& out, const PaySchedule& pay, const OptimalRet
 }
 
 void WriteReturnJson(std::ostream& out, const PaySchedule& pay, const OptimalReturn& r) {
-  out << "{\"pay\":[";
-  for (std::size_t c = 0; c < pay.size(); ++c) out << (c > 0 ? "," : "") << pay[c];
-  out << "],\"deals\":" << r.deals << ",\"classes\":" << r.classes
+  out << "{\"pay\":" << JsonPay(pay) << ",\"deals\":" << r.deals << ",\"classes\":" << r.classes
       << ",\"deals_with_tied_best\":" << r.deals_with_tied_best
       << ",\"combinations\":" << r.total_shares
-      << ",\"return\":" << DecimalText(r.pay_shares, r.total_shares, kDecimalsShown)
-      << ",\"return_exact\":\"" << FractionText(r.pay_shares, r.total_shares)
-      << "\",\"categories\":[";
+      << ",\"return\":" << JsonDecimal(DecimalText(r.pay_shares, r.total_shares, kDecimalsShown))
+      << ",\"return_exact\":" << JsonQuoted(FractionText(r.pay_shares, r.total_shares))
+      << ",\"categories\":[";
   for (int c = kCategories - 1; c >= 0; --c) {
-    out << (c < kCategories - 1 ? "," : "") << "\n{\"category\":\""
-        << CategoryKey(static_cast<PokerHand>(c)) << "\",\"pays\":" << pay[c]
-        << ",\"combinations\":" << r.final_shares[c] << ",\"probability\":" << Probability(r, c)
-        << "}";
+    out << (c < kCategories - 1 ? "," : "")
+        << "\n{\"category\":" << JsonQuoted(CategoryKey(static_cast<PokerHand>(c)))
+        << ",\"pays\":" << pay[c] << ",\"combinations\":" << r.final_shares[c]
+        << ",\"probability\":" << JsonDecimal(Probability(r, c)) << "}";
   }
   out << "]}\n";
 }
