@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "strategy/binomial.h"
-#include "strategy/category_evaluator.h"
 #include "strategy/deal_classes.h"
 #include "strategy/hold_ranking.h"
 #include "strategy/hold_subsets.h"
 #include "strategy/parallel_for.h"
+#include "strategy/rank_counts.h"
 #include "strategy/subset_tables.h"
 
 namespace vp {
@@ -29,6 +29,28 @@ constexpr auto kSharesOfHold = [] {
   return shares;
 }();
 
+// For each set of places (bit i for place i), the holds that keep places of
+// it alone, as bits of a mask: with the places of one suit, the holds whose
+// cards are all of that suit.
+constexpr auto kHoldsWithin = [] {
+  std::array<std::uint32_t, kHolds> within{};
+  for (unsigned places = 0; places < kHolds; ++places) {
+    for (unsigned hold = 0; hold < kHolds; ++hold) {
+      if ((hold & ~places) == 0) within[places] |= 1u << hold;
+    }
+  }
+  return within;
+}();
+
+// The holds of two cards or more, below the hold of all five.
+constexpr std::uint32_t kTwoCardsOrMore = [] {
+  std::uint32_t holds = 0;
+  for (unsigned hold = 0; hold + 1 < kHolds; ++hold) {
+    if (kKept[hold] >= 2) holds |= 1u << hold;
+  }
+  return holds;
+}();
+
 // Each worker's sums, on cache lines of their own.
 struct alignas(64) WorkerTotals {
   // The final categories of the best holds are kept as a weight per entry of
@@ -40,7 +62,19 @@ struct alignas(64) WorkerTotals {
   std::uint64_t deals_with_tied_best = 0;
   std::uint64_t deals = 0;
   std::uint64_t class_count = 0;
-  std::vector<DealClass> classes;  // those of the share in hand
+  std::vector<SuitsOfRanks> classes;  // those of the set of ranks in hand
+};
+
+// What a set of five ranks fixes for every class of it. Here a hold keeps
+// places among the ranks in ascending order (bit i the i-th lowest), so that
+// it is the same for every class; only the choice between tied best holds
+// needs the places in the class's own deal.
+struct RanksInPlay {
+  std::array<std::uint32_t, kHolds> entry{};       // of the held ranks in mixed suits
+  std::array<std::int64_t, kHolds> mixed_sum{};    // its pay-weighted sum
+  std::array<std::int64_t, kHolds> suited_more{};  // what the entry in one suit has more
+  PokerHand mixed = Nothing;                       // the five ranks' category
+  PokerHand one_suit = Nothing;                    // the same all in one suit
 };
 
 class ClassPlayer {
@@ -60,39 +94,71 @@ class ClassPlayer {
               [](unsigned a, unsigned b) { return ListedBefore(a, b); });
     for (unsigned place = 0; place < kHolds; ++place) {
       listed_after_[order[place]] = static_cast<std::int64_t>(kHolds - 1 - place);
-      listed_at_[kHolds - 1 - place] = order[place];
     }
   }
 
-  void Play(const DealClass& deal, WorkerTotals& totals) const {
-    std::array<std::uint32_t, kHolds> entries;
-    std::array<std::int64_t, kHolds> sums;
-    ForEachHeldSet(deal.cards, [&](unsigned hold, std::uint32_t entry) {
-      entries[hold] = entry;
-      sums[hold] = pay_sums_[entry];
-    });
-    const PokerHand dealt = category_(deal.cards.data());
+  RanksInPlay Prepare(const FiveRanks& ranks) const {
+    RanksInPlay r;
+    // The walk of the held sets, with the ranks in ascending order already
+    // and each card a suit of its own; the entries in mixed suits are the
+    // even ones.
+    RanksInOrder order{};
+    for (int i = 0; i < kHandSize; ++i) {
+      order.rank[i] = ranks[i];
+      order.suit_bit[i] = order.hold_bit[i] = static_cast<std::uint8_t>(1u << i);
+    }
+    auto enter = [&](unsigned hold, std::uint32_t entry) {
+      entry &= ~1u;
+      r.entry[hold] = entry;
+      r.mixed_sum[hold] = pay_sums_[entry];
+      r.suited_more[hold] = pay_sums_[entry + 1] - pay_sums_[entry];
+    };
+    enter(0, SubsetTables::kFirstEntry[0]);
+    subset_walk::Walk<0, 0>(order, 0, SubsetTables::kFirstEntry[0], 0, enter);
+    RankNibbles counts = 0;
+    for (const auto rank : ranks) counts += RankNibble(rank);
+    r.mixed = CategoryOfCounts(counts, false);
+    r.one_suit = AllDifferent(counts) ? CategoryOfCounts(counts, true) : r.mixed;
+    return r;
+  }
+
+  void Play(const RanksInPlay& r, const SuitsOfRanks& deal, WorkerTotals& totals) const {
+    std::array<unsigned, kSuits> places{};  // of each suit
+    for (int i = 0; i < kHandSize; ++i) places[deal.suit[i]] |= 1u << i;
+    const std::uint32_t one_suit = kHoldsWithin[places[0]] | kHoldsWithin[places[1]] |
+                                   kHoldsWithin[places[2]] | kHoldsWithin[places[3]];
+    std::array<std::int64_t, kHolds> sums = r.mixed_sum;
+    for (std::uint32_t more = one_suit & kTwoCardsOrMore; more != 0; more &= more - 1) {
+      const int hold = std::countr_zero(more);
+      sums[hold] += r.suited_more[hold];
+    }
+    const PokerHand dealt = ((one_suit >> (kHolds - 1)) & 1u) != 0 ? r.one_suit : r.mixed;
     sums[kHolds - 1] = static_cast<std::int64_t>(pay_[dealt]);
     ExcludeDiscards(sums);
 
-    // The best hold has the most shares and, among equals, is listed first:
-    // both in one key (shares stay below 2^53, so 32 times them fits). Two
-    // running maxima halve the chain of comparisons.
-    std::array<std::int64_t, 2> best_keys = {-1, -1};
+    // The best hold has the most shares: shares and hold in one key (shares
+    // stay below 2^53, so 32 times them fits), once with the highest hold of
+    // the best winning and once with the lowest; they differ when the best
+    // is tied. Two running maxima of each halve the chains of comparisons.
+    std::array<std::int64_t, 2> highest = {-1, -1};
+    std::array<std::int64_t, 2> lowest = {-1, -1};
     ForEachHold([&](auto hold) {
       sums[hold] *= kSharesOfHold[hold];
-      auto& best_key = best_keys[hold % 2];
-      best_key = std::max(best_key, sums[hold] * kHolds + listed_after_[hold]);
+      const std::int64_t key = sums[hold] * kHolds;
+      highest[hold % 2] = std::max(highest[hold % 2], key + hold);
+      lowest[hold % 2] = std::max(lowest[hold % 2], key + (kHolds - 1 - hold));
     });
-    const std::int64_t best_key = std::max(best_keys[0], best_keys[1]);
-    const std::int64_t best_shares = best_key / kHolds;
-    const auto best = static_cast<unsigned>(listed_at_[best_key % kHolds]);
-    int holds_at_best = 0;
-    ForEachHold([&](auto hold) { holds_at_best += sums[hold] == best_shares ? 1 : 0; });
+    // The keys are never negative: their low five bits are the holds.
+    const auto highest_key = static_cast<std::uint64_t>(std::max(highest[0], highest[1]));
+    const auto lowest_key = static_cast<std::uint64_t>(std::max(lowest[0], lowest[1]));
+    const auto best_shares = static_cast<std::int64_t>(highest_key >> 5);
+    const auto highest_best = static_cast<unsigned>(highest_key & 31u);
+    const bool tied = highest_best != kHolds - 1 - static_cast<unsigned>(lowest_key & 31u);
+    const unsigned best = tied ? ListedFirstAtBest(places, sums, best_shares) : highest_best;
 
-    AddOutcome(deal, entries, dealt, best, totals);
-    totals.pay_shares += Wide{static_cast<std::uint64_t>(best_shares)} * deal.deals;
-    if (holds_at_best > 1) totals.deals_with_tied_best += deal.deals;
+    AddOutcome(r, one_suit, dealt, best, deal.deals, totals);
+    totals.pay_shares += Wide{best_shares} * deal.deals;
+    if (tied) totals.deals_with_tied_best += deal.deals;
     totals.deals += deal.deals;
   }
 
@@ -131,24 +197,52 @@ class ClassPlayer {
     std::memcpy(sums.data(), pairs.data(), sizeof sums);
   }
 
+  // Of the holds tied at best, the one listed first, which the return
+  // counts: listing goes by the places in the class's deal, where the cards
+  // stand in ascending order, suit by suit.
+  unsigned ListedFirstAtBest(const std::array<unsigned, kSuits>& places,
+                             const std::array<std::int64_t, kHolds>& sums,
+                             std::int64_t best_shares) const {
+    std::array<unsigned, kHandSize> dealt_bit{};
+    int dealt_place = 0;
+    for (const unsigned of_suit : places) {
+      for (int i = 0; i < kHandSize; ++i) {
+        if ((of_suit >> i) & 1u) dealt_bit[i] = 1u << dealt_place++;
+      }
+    }
+    unsigned best = 0;
+    std::int64_t best_listed = -1;
+    for (unsigned hold = 0; hold < kHolds; ++hold) {
+      if (sums[hold] != best_shares) continue;
+      unsigned dealt_hold = 0;
+      for (int i = 0; i < kHandSize; ++i) {
+        if ((hold >> i) & 1u) dealt_hold |= dealt_bit[i];
+      }
+      if (listed_after_[dealt_hold] > best_listed) {
+        best_listed = listed_after_[dealt_hold];
+        best = hold;
+      }
+    }
+    return best;
+  }
+
   // The draws of the best hold are the hands containing each superset of it
   // within the deal, with the sign of the number of discards it adds.
-  static void AddOutcome(const DealClass& deal, const std::array<std::uint32_t, kHolds>& entries,
-                         PokerHand dealt, unsigned best, WorkerTotals& totals) {
-    const auto weight = kSharesOfHold[best] * static_cast<std::int64_t>(deal.deals);
+  static void AddOutcome(const RanksInPlay& r, std::uint32_t one_suit, PokerHand dealt,
+                         unsigned best, std::uint32_t deals, WorkerTotals& totals) {
+    const auto weight = kSharesOfHold[best] * static_cast<std::int64_t>(deals);
     for (unsigned superset = best; superset < kHolds - 1; superset = (superset + 1) | best) {
       const bool odd = kKept[superset ^ best] % 2 == 1;
-      totals.entry_weights[entries[superset]] += odd ? -weight : weight;
+      const std::uint32_t entry = r.entry[superset] + ((one_suit >> superset) & 1u);
+      totals.entry_weights[entry] += odd ? -weight : weight;
     }
     const bool odd = kKept[(kHolds - 1) ^ best] % 2 == 1;
     totals.final_shares[dealt] += odd ? -weight : weight;
   }
 
   const PaySchedule& pay_;
-  const CategoryEvaluator& category_ = CategoryEvaluator::Get();
   std::vector<std::int64_t> pay_sums_;               // by entry of the tables
   std::array<std::int64_t, kHolds> listed_after_{};  // 31 for the hold listed first
-  std::array<std::uint8_t, kHolds> listed_at_{};     // the hold of each listed_after_
 };
 
 }  // namespace
@@ -162,16 +256,18 @@ OptimalReturn ComputeOptimalReturn(const PaySchedule& pay, unsigned threads,
   threads = std::max(1u, threads);
   const SubsetTables tables = SubsetTables::Build(progress);
   const ClassPlayer player(tables, pay);
-  // Each worker lists the classes of one share at a time and plays them at
-  // once, the largest shares first.
-  const std::vector<DealClassShare>& shares = DealClassShares();
+  // Each worker takes one set of ranks at a time, lists its classes and
+  // plays them; a set has at most a few dozen classes, so the sets need no
+  // order for the threads to finish together.
+  const std::vector<FiveRanks>& all_ranks = AllFiveRanks();
   std::vector<WorkerTotals> per_worker(threads);
-  ParallelFor(shares.size(), threads, [&](unsigned worker, std::size_t item) {
+  ParallelFor(all_ranks.size(), threads, [&](unsigned worker, std::size_t item) {
     WorkerTotals& totals = per_worker[worker];
-    std::vector<DealClass>& classes = totals.classes;
+    std::vector<SuitsOfRanks>& classes = totals.classes;
     classes.clear();
-    AppendDealClasses(shares[item], classes);
-    for (const DealClass& c : classes) player.Play(c, totals);
+    AppendClassesOfRanks(all_ranks[item], classes);
+    const RanksInPlay ranks = player.Prepare(all_ranks[item]);
+    for (const SuitsOfRanks& c : classes) player.Play(ranks, c, totals);
     totals.class_count += classes.size();
     if (progress != nullptr) progress->Advance(classes.size() * kUnitsPerClass);
   });
