@@ -31,8 +31,7 @@ constexpr auto kSuitsOfCount = [] {
 // one deal from each class.
 class ClassesOfRanks {
  public:
-  ClassesOfRanks(const FiveRanks& ranks, std::vector<SuitsOfRanks>& classes)
-      : ranks_(ranks), classes_(classes) {
+  ClassesOfRanks(const FiveRanks& ranks, std::vector<SuitsOfRanks>& classes) : classes_(classes) {
     for (int i = 0; i < kHandSize; ++i) {
       if (i == 0 || ranks[i] != ranks[i - 1]) first_[distinct_++] = i;
     }
@@ -71,10 +70,11 @@ class ClassesOfRanks {
       run = ((tied >> s) & 1u) != 0 ? run + 1 : 1;
       deals /= static_cast<std::uint32_t>(run);
     }
-    classes_.push_back({suit_, deals});
+    SuitsOfRanks c{suit_, {}, deals};
+    for (int i = 0; i < kHandSize; ++i) c.places[suit_[i]] |= static_cast<std::uint8_t>(1u << i);
+    classes_.push_back(c);
   }
 
-  const FiveRanks& ranks_;
   std::vector<SuitsOfRanks>& classes_;
   std::array<int, kHandSize + 1> first_{};  // the first place of each distinct rank, then 5
   int distinct_ = 0;
@@ -112,8 +112,28 @@ const std::vector<FiveRanks>& AllFiveRanks() {
   return all;
 }
 
-void AppendClassesOfRanks(const FiveRanks& ranks, std::vector<SuitsOfRanks>& classes) {
-  ClassesOfRanks(ranks, classes).Run();
+namespace {
+
+// Which neighbours in the ascending ranks are equal: bit i for places i and
+// i + 1. The classes depend on nothing else.
+unsigned ShapeOf(const FiveRanks& ranks) {
+  unsigned shape = 0;
+  for (int i = 0; i + 1 < kHandSize; ++i) shape |= (ranks[i] == ranks[i + 1] ? 1u : 0u) << i;
+  return shape;
+}
+
+}  // namespace
+
+const std::vector<SuitsOfRanks>& ClassesOf(const FiveRanks& ranks) {
+  static const auto by_shape = [] {
+    std::array<std::vector<SuitsOfRanks>, 1u << (kHandSize - 1)> classes;
+    for (const FiveRanks& ranks : AllFiveRanks()) {
+      auto& of_shape = classes[ShapeOf(ranks)];
+      if (of_shape.empty()) ClassesOfRanks(ranks, of_shape).Run();
+    }
+    return classes;
+  }();
+  return by_shape[ShapeOf(ranks)];
 }
 
 DealClass DealOf(const FiveRanks& ranks, const SuitsOfRanks& suits) {
@@ -129,11 +149,8 @@ DealClass DealOf(const FiveRanks& ranks, const SuitsOfRanks& suits) {
 std::vector<DealClass> EnumerateDealClasses() {
   std::vector<DealClass> classes;
   classes.reserve(kDealClasses);
-  std::vector<SuitsOfRanks> of_ranks;
   for (const FiveRanks& ranks : AllFiveRanks()) {
-    of_ranks.clear();
-    AppendClassesOfRanks(ranks, of_ranks);
-    for (const SuitsOfRanks& suits : of_ranks) classes.push_back(DealOf(ranks, suits));
+    for (const SuitsOfRanks& suits : ClassesOf(ranks)) classes.push_back(DealOf(ranks, suits));
   }
   return classes;
 }

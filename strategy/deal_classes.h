@@ -30,11 +30,14 @@ const std::vector<FiveRanks>& AllFiveRanks();
 // of one rank in ascending suits), and the deals it stands for.
 struct SuitsOfRanks {
   std::array<std::uint8_t, 5> suit{};
+  std::array<std::uint8_t, 4> places{};  // of each suit: bit i for place i
   std::uint32_t deals = 0;
 };
 
-// Appends every class whose ranks these are, each once.
-void AppendClassesOfRanks(const FiveRanks& ranks, std::vector<SuitsOfRanks>& classes);
+// Every class whose ranks these are, each once. Which suits a class gives
+// each place depends only on which neighbouring ranks are equal, so the
+// classes are listed once for each such shape (15 of them) per program.
+const std::vector<SuitsOfRanks>& ClassesOf(const FiveRanks& ranks);
 
 // The class's deal, in ascending card order.
 DealClass DealOf(const FiveRanks& ranks, const SuitsOfRanks& suits);

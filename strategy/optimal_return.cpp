@@ -20,12 +20,19 @@ namespace {
 
 constexpr std::uint64_t kUnitsPerClass = 20;
 
-// Shares of one draw of each hold, by the number of cards it draws.
+// Shares of one draw of a hold, by the number of cards it keeps, and of
+// each hold.
+constexpr auto kSharesOfKept = [] {
+  std::array<std::int64_t, kHandSize + 1> shares{};
+  for (int kept = 0; kept <= kHandSize; ++kept) {
+    shares[kept] = static_cast<std::int64_t>(kDrawWeight / Choose(47, kHandSize - kept));
+  }
+  return shares;
+}();
+
 constexpr auto kSharesOfHold = [] {
   std::array<std::int64_t, kHolds> shares{};
-  for (unsigned hold = 0; hold < kHolds; ++hold) {
-    shares[hold] = static_cast<std::int64_t>(kDrawWeight / Choose(47, 5 - kKept[hold]));
-  }
+  for (unsigned hold = 0; hold < kHolds; ++hold) shares[hold] = kSharesOfKept[kKept[hold]];
   return shares;
 }();
 
@@ -51,6 +58,40 @@ constexpr std::uint32_t kTwoCardsOrMore = [] {
   return holds;
 }();
 
+// The holds that keep each number of cards, ascending, ended by kNoHold.
+constexpr std::uint8_t kNoHold = kHolds;
+constexpr auto kHoldsKeeping = [] {
+  std::array<std::array<std::uint8_t, 11>, kHandSize + 1> holds{};
+  for (auto& of_count : holds) of_count.fill(kNoHold);
+  std::array<int, kHandSize + 1> filled{};
+  for (unsigned hold = 0; hold < kHolds; ++hold) {
+    holds[kKept[hold]][filled[kKept[hold]]++] = static_cast<std::uint8_t>(hold);
+  }
+  return holds;
+}();
+
+// For each hold, the holds of fewer than five cards that keep all it keeps,
+// and whether each keeps an odd number more; the same for the hold of five.
+struct Supersets {
+  std::array<std::uint8_t, kHolds - 1> hold{};
+  std::array<bool, kHolds - 1> odd{};
+  int count = 0;
+  bool all_five_odd = false;
+};
+
+constexpr auto kSupersets = [] {
+  std::array<Supersets, kHolds> all{};
+  for (unsigned best = 0; best < kHolds; ++best) {
+    Supersets& s = all[best];
+    for (unsigned superset = best; superset < kHolds - 1; superset = (superset + 1) | best) {
+      s.hold[s.count] = static_cast<std::uint8_t>(superset);
+      s.odd[s.count++] = kKept[superset ^ best] % 2 == 1;
+    }
+    s.all_five_odd = kKept[(kHolds - 1) ^ best] % 2 == 1;
+  }
+  return all;
+}();
+
 // Each worker's sums, on cache lines of their own.
 struct alignas(64) WorkerTotals {
   // The final categories of the best holds are kept as a weight per entry of
@@ -62,7 +103,6 @@ struct alignas(64) WorkerTotals {
   std::uint64_t deals_with_tied_best = 0;
   std::uint64_t deals = 0;
   std::uint64_t class_count = 0;
-  std::vector<SuitsOfRanks> classes;  // those of the set of ranks in hand
 };
 
 // What a set of five ranks fixes for every class of it. Here a hold keeps
@@ -123,8 +163,7 @@ class ClassPlayer {
   }
 
   void Play(const RanksInPlay& r, const SuitsOfRanks& deal, WorkerTotals& totals) const {
-    std::array<unsigned, kSuits> places{};  // of each suit
-    for (int i = 0; i < kHandSize; ++i) places[deal.suit[i]] |= 1u << i;
+    const auto& places = deal.places;
     const std::uint32_t one_suit = kHoldsWithin[places[0]] | kHoldsWithin[places[1]] |
                                    kHoldsWithin[places[2]] | kHoldsWithin[places[3]];
     std::array<std::int64_t, kHolds> sums = r.mixed_sum;
@@ -136,25 +175,36 @@ class ClassPlayer {
     sums[kHolds - 1] = static_cast<std::int64_t>(pay_[dealt]);
     ExcludeDiscards(sums);
 
-    // The best hold has the most shares: shares and hold in one key (shares
-    // stay below 2^53, so 32 times them fits), once with the highest hold of
-    // the best winning and once with the lowest; they differ when the best
-    // is tied. Two running maxima of each halve the chains of comparisons.
-    std::array<std::int64_t, 2> highest = {-1, -1};
-    std::array<std::int64_t, 2> lowest = {-1, -1};
+    // Holds that keep as many cards draw alike, so their sums compare as
+    // they are; the shares are counted for the most of each count alone.
+    std::array<std::int64_t, kHandSize + 1> most;
+    most.fill(-1);
     ForEachHold([&](auto hold) {
-      sums[hold] *= kSharesOfHold[hold];
-      const std::int64_t key = sums[hold] * kHolds;
-      highest[hold % 2] = std::max(highest[hold % 2], key + hold);
-      lowest[hold % 2] = std::max(lowest[hold % 2], key + (kHolds - 1 - hold));
+      constexpr int kKeeps = kKept[hold];
+      most[kKeeps] = std::max(most[kKeeps], sums[hold]);
     });
-    // The keys are never negative: their low five bits are the holds.
-    const auto highest_key = static_cast<std::uint64_t>(std::max(highest[0], highest[1]));
-    const auto lowest_key = static_cast<std::uint64_t>(std::max(lowest[0], lowest[1]));
-    const auto best_shares = static_cast<std::int64_t>(highest_key >> 5);
-    const auto highest_best = static_cast<unsigned>(highest_key & 31u);
-    const bool tied = highest_best != kHolds - 1 - static_cast<unsigned>(lowest_key & 31u);
-    const unsigned best = tied ? ListedFirstAtBest(places, sums, best_shares) : highest_best;
+    std::int64_t best_shares = -1;
+    int best_kept = 0;
+    bool tied = false;
+    for (int kept = 0; kept <= kHandSize; ++kept) {
+      const std::int64_t shares = most[kept] * kSharesOfKept[kept];
+      tied = shares == best_shares || (tied && shares < best_shares);
+      if (shares > best_shares) {
+        best_shares = shares;
+        best_kept = kept;
+      }
+    }
+    unsigned best = 0;
+    int at_most = 0;
+    for (const std::uint8_t hold : kHoldsKeeping[best_kept]) {
+      if (hold == kNoHold) break;
+      if (sums[hold] == most[best_kept]) {
+        best = hold;
+        ++at_most;
+      }
+    }
+    tied = tied || at_most > 1;
+    if (tied) best = ListedFirstAtBest(places, sums, best_shares);
 
     AddOutcome(r, one_suit, dealt, best, deal.deals, totals);
     totals.pay_shares += Wide{best_shares} * deal.deals;
@@ -197,10 +247,10 @@ class ClassPlayer {
     std::memcpy(sums.data(), pairs.data(), sizeof sums);
   }
 
-  // Of the holds tied at best, the one listed first, which the return
-  // counts: listing goes by the places in the class's deal, where the cards
-  // stand in ascending order, suit by suit.
-  unsigned ListedFirstAtBest(const std::array<unsigned, kSuits>& places,
+  // Of the holds tied at best (their sums times their shares), the one
+  // listed first, which the return counts: listing goes by the places in the
+  // class's deal, where the cards stand in ascending order, suit by suit.
+  unsigned ListedFirstAtBest(const std::array<std::uint8_t, kSuits>& places,
                              const std::array<std::int64_t, kHolds>& sums,
                              std::int64_t best_shares) const {
     std::array<unsigned, kHandSize> dealt_bit{};
@@ -213,7 +263,7 @@ class ClassPlayer {
     unsigned best = 0;
     std::int64_t best_listed = -1;
     for (unsigned hold = 0; hold < kHolds; ++hold) {
-      if (sums[hold] != best_shares) continue;
+      if (sums[hold] * kSharesOfHold[hold] != best_shares) continue;
       unsigned dealt_hold = 0;
       for (int i = 0; i < kHandSize; ++i) {
         if ((hold >> i) & 1u) dealt_hold |= dealt_bit[i];
@@ -231,13 +281,13 @@ class ClassPlayer {
   static void AddOutcome(const RanksInPlay& r, std::uint32_t one_suit, PokerHand dealt,
                          unsigned best, std::uint32_t deals, WorkerTotals& totals) {
     const auto weight = kSharesOfHold[best] * static_cast<std::int64_t>(deals);
-    for (unsigned superset = best; superset < kHolds - 1; superset = (superset + 1) | best) {
-      const bool odd = kKept[superset ^ best] % 2 == 1;
+    const Supersets& supersets = kSupersets[best];
+    for (int i = 0; i < supersets.count; ++i) {
+      const unsigned superset = supersets.hold[i];
       const std::uint32_t entry = r.entry[superset] + ((one_suit >> superset) & 1u);
-      totals.entry_weights[entry] += odd ? -weight : weight;
+      totals.entry_weights[entry] += supersets.odd[i] ? -weight : weight;
     }
-    const bool odd = kKept[(kHolds - 1) ^ best] % 2 == 1;
-    totals.final_shares[dealt] += odd ? -weight : weight;
+    totals.final_shares[dealt] += supersets.all_five_odd ? -weight : weight;
   }
 
   const PaySchedule& pay_;
@@ -256,16 +306,15 @@ OptimalReturn ComputeOptimalReturn(const PaySchedule& pay, unsigned threads,
   threads = std::max(1u, threads);
   const SubsetTables tables = SubsetTables::Build(progress);
   const ClassPlayer player(tables, pay);
-  // Each worker takes one set of ranks at a time, lists its classes and
-  // plays them; a set has at most a few dozen classes, so the sets need no
-  // order for the threads to finish together.
+  // Each worker takes one set of ranks at a time and plays its classes; a
+  // set has at most a few dozen, so the sets need no order for the threads
+  // to finish together.
   const std::vector<FiveRanks>& all_ranks = AllFiveRanks();
+  ClassesOf(all_ranks[0]);  // lists the classes of every shape, before the threads start
   std::vector<WorkerTotals> per_worker(threads);
   ParallelFor(all_ranks.size(), threads, [&](unsigned worker, std::size_t item) {
     WorkerTotals& totals = per_worker[worker];
-    std::vector<SuitsOfRanks>& classes = totals.classes;
-    classes.clear();
-    AppendClassesOfRanks(all_ranks[item], classes);
+    const std::vector<SuitsOfRanks>& classes = ClassesOf(all_ranks[item]);
     const RanksInPlay ranks = player.Prepare(all_ranks[item]);
     for (const SuitsOfRanks& c : classes) player.Play(ranks, c, totals);
     totals.class_count += classes.size();

@@ -106,12 +106,9 @@ TEST(FiveRanks, AreEverySetOfFiveRanksOnceInTheOrderOfTheirNumbers) {
 // deals add up to the ways of dealing those ranks, C(4, n) for each rank
 // dealt n times.
 TEST(FiveRanks, HaveClassesOfTheirOwnRanksThatCoverTheirDeals) {
-  std::vector<SuitsOfRanks> classes;
   for (const FiveRanks& ranks : AllFiveRanks()) {
-    classes.clear();
-    AppendClassesOfRanks(ranks, classes);
     std::uint64_t deals = 0;
-    for (const SuitsOfRanks& suits : classes) {
+    for (const SuitsOfRanks& suits : ClassesOf(ranks)) {
       const DealClass deal = DealOf(ranks, suits);
       std::array<std::uint8_t, 5> dealt_ranks{};
       for (int i = 0; i < 5; ++i) dealt_ranks[i] = static_cast<std::uint8_t>(RankOf(deal.cards[i]));
