@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/strategy/old_fast_category.h"
+#include "cards/card_value.h"
 #include "poker/poker_hand.h"
 #include "strategy/binomial.h"
 #include "strategy/card_text.h"
@@ -95,8 +96,8 @@ void BM_Category_Game(benchmark::State& state) {
     std::array<std::uint8_t, 5> ranks{};
     std::array<std::uint8_t, 5> suits{};
     for (int i = 0; i < 5; ++i) {
-      ranks[i] = static_cast<std::uint8_t>(c[i] % 13);
-      suits[i] = static_cast<std::uint8_t>(c[i] / 13);
+      ranks[i] = static_cast<std::uint8_t>(RankOf(c[i]));
+      suits[i] = static_cast<std::uint8_t>(SuitOf(c[i]));
     }
     return AnalyzeRanksAndSuits(ranks, suits);
   });
