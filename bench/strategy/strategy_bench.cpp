@@ -114,8 +114,9 @@ BENCHMARK(BM_OptimalReturn)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecon
 
 // Parts of the return on one thread: the tables of the hands that contain
 // each set of up to four cards (built once per call of the return, and once
-// per program for ranking holds), and listing the deal classes in one piece
-// (the return lists them share by share inside the workers).
+// per program for ranking holds), and listing every deal class as a deal
+// (the return plays the classes of each set of ranks as it finds them, and
+// lists the classes of each shape of ranks once per program).
 void BM_ReturnPart_SubsetTables(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SubsetTables::Build());
 }
