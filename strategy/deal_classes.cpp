@@ -10,8 +10,6 @@ namespace vp {
 
 namespace {
 
-constexpr int kMostOfARank = kSuits;
-
 // The sets of suits (bit s for suit s) of each size, ascending, ended by 0.
 constexpr auto kSuitsOfCount = [] {
   std::array<std::array<unsigned, 7>, kSuits + 1> sets{};
@@ -88,21 +86,11 @@ const std::vector<FiveRanks>& AllFiveRanks() {
     // Placed by number, then closed up over the numbers of five of a rank.
     std::vector<FiveRanks> by_number(Choose(kRanks + kHandSize - 1, kHandSize));
     std::vector<bool> taken(by_number.size());
-    FiveRanks r{};
-    auto walk = [&](auto& self, int j, int lowest) -> void {
-      if (j == kHandSize) {
-        const std::uint32_t number = MultisetIndex(r.data(), kHandSize);
-        by_number[number] = r;
-        taken[number] = true;
-        return;
-      }
-      for (int rank = lowest; rank < kRanks; ++rank) {
-        if (j >= kMostOfARank && r[j - kMostOfARank] == rank) continue;
-        r[j] = static_cast<std::uint8_t>(rank);
-        self(self, j + 1, rank);
-      }
-    };
-    walk(walk, 0, 0);
+    ForEachMultiset(kHandSize, [&](const std::uint8_t* ranks) {
+      const std::uint32_t number = MultisetIndex(ranks, kHandSize);
+      std::copy(ranks, ranks + kHandSize, by_number[number].begin());
+      taken[number] = true;
+    });
     std::vector<FiveRanks> sets;
     for (std::size_t number = 0; number < by_number.size(); ++number) {
       if (taken[number]) sets.push_back(by_number[number]);

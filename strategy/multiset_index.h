@@ -29,4 +29,24 @@ inline std::uint32_t MultisetIndex(const std::uint8_t* ascending, int size) {
   return index;
 }
 
+// Calls visit(ascending ranks) for every multiset of `size` ranks, up to
+// five, with no rank more than four times (a deck has four of each), in
+// lexicographic order.
+template <typename Visit>
+void ForEachMultiset(int size, Visit visit) {
+  std::array<std::uint8_t, kHandSize> ranks{};
+  auto walk = [&](auto& self, int j, int lowest) -> void {
+    if (j == size) {
+      visit(static_cast<const std::uint8_t*>(ranks.data()));
+      return;
+    }
+    for (int r = lowest; r < kRanks; ++r) {
+      if (j >= kSuits && ranks[j - kSuits] == r) continue;
+      ranks[j] = static_cast<std::uint8_t>(r);
+      self(self, j + 1, r);
+    }
+  };
+  walk(walk, 0, 0);
+}
+
 }  // namespace vp

@@ -30,23 +30,6 @@ std::array<std::uint32_t, kRanks> MultisetIndicesWith(const std::uint8_t* ascend
   return indices;
 }
 
-// Calls visit(ascending ranks) for every multiset of `size` ranks.
-template <typename Visit>
-void ForEachMultiset(int size, Visit visit) {
-  std::array<std::uint8_t, kHandSize> ranks{};
-  auto walk = [&](auto& self, int j, int lowest) -> void {
-    if (j == size) {
-      visit(static_cast<const std::uint8_t*>(ranks.data()));
-      return;
-    }
-    for (int r = lowest; r < kRanks; ++r) {
-      ranks[j] = static_cast<std::uint8_t>(r);
-      self(self, j + 1, r);
-    }
-  };
-  walk(walk, 0, 0);
-}
-
 }  // namespace
 
 std::uint32_t EntryOfRanks(const std::uint8_t* ascending_ranks, int size, bool one_suit) {

@@ -13,6 +13,7 @@
 #include "strategy/binomial.h"
 #include "strategy/category_evaluator.h"
 #include "strategy/deal_classes.h"
+#include "strategy/multiset_index.h"
 #include "tests/strategy/hand_fixtures.h"
 
 namespace vp {
@@ -133,21 +134,6 @@ CategoryCounts CompletionsOneByOne(const std::vector<std::uint8_t>& cards) {
   return counts;
 }
 
-// Calls visit(ascending ranks) for every multiset of `size` ranks with no
-// rank more than four times.
-template <typename Visit>
-void ForEachRankMultiset(int size, Visit visit) {
-  std::vector<std::uint8_t> ranks(size);
-  auto walk = [&](auto& self, int j, int lowest) -> void {
-    if (j == size) return visit(ranks);
-    for (int r = lowest; r < kRanks; ++r) {
-      ranks[j] = static_cast<std::uint8_t>(r);
-      self(self, j + 1, r);
-    }
-  };
-  walk(walk, 0, 0);
-}
-
 // Every entry of two to four cards that a hand can ask for, and three of
 // one card, held against a set of cards of its ranks dealt out in full: in
 // one suit when the ranks differ, and in mixed suits (the card at place j
@@ -156,7 +142,8 @@ TEST(SubsetTables, EveryEntryCountsTheHandsThatCompleteItsCards) {
   const SubsetTables& tables = SubsetTables::Shared();
   int checked = 0;
   for (int size = 1; size <= 4; ++size) {
-    ForEachRankMultiset(size, [&](const std::vector<std::uint8_t>& ranks) {
+    ForEachMultiset(size, [&](const std::uint8_t* ascending) {
+      const std::vector<std::uint8_t> ranks(ascending, ascending + size);
       if (size == 1 && ranks[0] != 0 && ranks[0] != 6 && ranks[0] != 12) return;
       const bool different = std::adjacent_find(ranks.begin(), ranks.end()) == ranks.end();
       for (const bool one_suit : {false, true}) {
