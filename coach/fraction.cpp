@@ -12,15 +12,8 @@ Integer Magnitude(Integer value) {
   return value < 0 ? -value : value;
 }
 
-Integer GreatestCommonDivisor(Integer a, Integer b) {
-  a = Magnitude(a);
-  b = Magnitude(b);
-  while (b != 0) {
-    const Integer r = a % b;
-    a = b;
-    b = r;
-  }
-  return a == 0 ? 1 : a;
+Integer CommonDivisor(Integer a, Integer b) {
+  return GreatestCommonDivisor(Magnitude(a), Magnitude(b));
 }
 
 }  // namespace
@@ -30,13 +23,13 @@ Fraction::Fraction(Integer numerator, Integer denominator) {
     numerator = -numerator;
     denominator = -denominator;
   }
-  const Integer divisor = GreatestCommonDivisor(numerator, denominator);
+  const Integer divisor = CommonDivisor(numerator, denominator);
   numerator_ = numerator / divisor;
   denominator_ = denominator / divisor;
 }
 
 Fraction Fraction::operator+(const Fraction& other) const {
-  const Integer divisor = GreatestCommonDivisor(denominator_, other.denominator_);
+  const Integer divisor = CommonDivisor(denominator_, other.denominator_);
   const Integer left = other.denominator_ / divisor;
   const Integer right = denominator_ / divisor;
   return Fraction(numerator_ * left + other.numerator_ * right, denominator_ * left);
@@ -65,7 +58,7 @@ std::string Fraction::Decimal(int decimals) const {
 }
 
 std::string Fraction::Text() const {
-  const std::string magnitude = WideText(Magnitude(numerator_)) + "/" + WideText(denominator_);
+  const std::string magnitude = FractionText(Magnitude(numerator_), denominator_);
   return Negative() ? "-" + magnitude : magnitude;
 }
 

@@ -14,6 +14,9 @@ inline constexpr int kDecimalsShown = 6;
 // rounded half up; numerator >= 0, denominator > 0.
 std::string DecimalText(Wide numerator, Wide denominator, int decimals);
 
+// The greatest common divisor of a and b, both >= 0; 1 when both are 0.
+Wide GreatestCommonDivisor(Wide a, Wide b);
+
 // "numerator/denominator" in lowest terms; both >= 0.
 std::string FractionText(Wide numerator, Wide denominator);
 
