@@ -49,6 +49,19 @@ TEST_P(ExactReturn, IsTheSameFractionToTheLastDigit) {
   EXPECT_EQ(r.deals_with_tied_best, 876u);
 }
 
+// When every paying hand pays the same, a fifth of the deals have tied best
+// holds whose draws end differently; the hold listed first is the one
+// counted, and every final category shows which one that was.
+TEST(OptimalReturn, CountsTheTiedBestHoldListedFirst) {
+  const OptimalReturn r = ComputeOptimalReturn(ParsePaySchedule("1,1,1,1,1,1,1,1,1"), 2);
+  EXPECT_EQ(FractionText(r.pay_shares, r.total_shares), "6019390248/12584110175");
+  EXPECT_EQ(r.deals_with_tied_best, 520776u);
+  const CategoryCounts expected = {10398516364368, 6502837273344, 1852202934108, 879014935740,
+                                   148754844432,   75646573248,   63175170348,   11891543532,
+                                   860712252,      330165828};
+  EXPECT_EQ(r.final_shares, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GameAndRoyal800, ExactReturn,
     testing::Values(ExactCase{"1,2,3,4,6,9,25,50,250", "35523565111/36110924850", 387195108},
