@@ -2,14 +2,12 @@
 
 #include <cstdint>
 
+#include "cards/card_value.h"
 #include "listobj/list.h"
 
 namespace vp {
 
-// A card's identity: Value 0..51. rank = Value % 13 (0 Ace, 1 Two .. 9 Ten,
-// 10 Jack, 11 Queen, 12 King); suit = Value / 13 (0 hearts, 1 diamonds,
-// 2 clubs, 3 spades). Values below 26 are the red suits.
-inline constexpr char Pips[] = "A23456789TJQK";      // rank letters, indexed by rank
+// A card's identity is its Value, as card_value.h numbers it.
 inline constexpr char Suits[] = "\x03\x04\x05\x06";  // suit symbols of the PC character set
 
 // A playing card that stands on a pile. It knows its place on the screen and

@@ -1,36 +1,28 @@
 #include "coach/coach_json.h"
 
 #include "coach/hold_words.h"
-#include "coach/json_text.h"
 #include "coach/verdict.h"
 #include "strategy/category_names.h"
+#include "strategy/exact_decimal.h"
+#include "strategy/json_text.h"
 
 namespace vp {
 
 namespace {
 
-std::string Bool(bool value) {
-  return value ? "true" : "false";
-}
-
-std::string CardList(const DealtCards& dealt, unsigned hold) {
-  std::string text = "[";
-  for (int i = 0; i < 5; ++i) {
-    if (((hold >> i) & 1u) == 0) continue;
-    if (text.size() > 1) text += ',';
-    text += JsonQuoted(CardName(dealt[i]));
-  }
-  return text + "]";
+// The value in the decimals videopoker-strategy shows.
+std::string Shown(const Fraction& value) {
+  return JsonDecimal(value.Decimal(kDecimalsShown));
 }
 
 std::string HoldJson(const HandAnalysis& hand, const HoldValue& h) {
   const Fraction value = ValueOf(h);
-  return "{\"hold\":" + CardList(hand.record.dealt, h.hold) +
+  return "{\"hold\":" + JsonCards(hand.record.dealt, h.hold) +
          ",\"mask\":" + std::to_string(h.hold) +
          ",\"words\":" + JsonQuoted(HoldWords(hand.record.dealt, h.hold)) +
-         ",\"place\":" + std::to_string(h.place) + ",\"tied\":" + Bool(h.tied) +
-         ",\"best\":" + Bool(h.place == 1) + ",\"chosen\":" + Bool(h.hold == hand.chosen.hold) +
-         ",\"value\":" + JsonQuoted(value.Decimal(JsonDecimals)) +
+         ",\"place\":" + std::to_string(h.place) + ",\"tied\":" + JsonBool(h.tied) +
+         ",\"best\":" + JsonBool(h.place == 1) +
+         ",\"chosen\":" + JsonBool(h.hold == hand.chosen.hold) + ",\"value\":" + Shown(value) +
          ",\"exact\":" + JsonQuoted(value.Text()) + "}";
 }
 
@@ -44,23 +36,20 @@ std::string HoldArray(const HandAnalysis& hand, const std::vector<HoldValue>& ho
 }
 
 std::string AmountJson(const SessionTally& tally, const Fraction& quarters) {
-  return "{\"quarters\":" + JsonQuoted(quarters.Decimal(JsonDecimals)) +
-         ",\"exact\":" + JsonQuoted(quarters.Text()) +
-         ",\"per_quarter_bet\":" + JsonQuoted(tally.PerQuarterBet(quarters).Decimal(JsonDecimals)) +
-         "}";
+  return "{\"quarters\":" + Shown(quarters) + ",\"exact\":" + JsonQuoted(quarters.Text()) +
+         ",\"per_quarter_bet\":" + Shown(tally.PerQuarterBet(quarters)) + "}";
 }
 
 }  // namespace
 
 std::string AnalysisJson(const HandAnalysis& hand) {
   const HandRecord& r = hand.record;
-  return "{\"dealt\":" + CardList(r.dealt, 31) + ",\"bet\":" + std::to_string(r.bet) +
+  return "{\"dealt\":" + JsonCards(r.dealt, 31) + ",\"bet\":" + std::to_string(r.bet) +
          ",\"result\":" + JsonQuoted(CategoryCaption(r.result)) +
          ",\"won\":" + std::to_string(r.won) + ",\"chosen\":" + HoldJson(hand, hand.chosen) +
-         ",\"best\":" + HoldArray(hand, hand.best) + ",\"mistake\":" + Bool(hand.mistake) +
-         ",\"cost\":" + JsonQuoted(hand.cost.Decimal(JsonDecimals)) +
-         ",\"cost_exact\":" + JsonQuoted(hand.cost.Text()) +
-         ",\"bet_cost\":" + JsonQuoted(hand.bet_cost.Decimal(JsonDecimals)) +
+         ",\"best\":" + HoldArray(hand, hand.best) + ",\"mistake\":" + JsonBool(hand.mistake) +
+         ",\"cost\":" + Shown(hand.cost) + ",\"cost_exact\":" + JsonQuoted(hand.cost.Text()) +
+         ",\"bet_cost\":" + Shown(hand.bet_cost) +
          ",\"bet_cost_exact\":" + JsonQuoted(hand.bet_cost.Text()) +
          ",\"verdict\":" + JsonQuoted(Verdict(hand)) +
          ",\"holds\":" + HoldArray(hand, hand.ranked) + "}";

@@ -7,9 +7,6 @@
 
 namespace vp {
 
-// Decimals of every value written, as videopoker-strategy writes them.
-inline constexpr int JsonDecimals = 6;
-
 // One hand's analysis as one JSON object: the dealt cards, the bet and result,
 // the chosen hold, the best holds, the cost, the verdict and all 32 holds
 // best first. Each hold gives its cards, its bit mask, its words, its place,

@@ -1,7 +1,6 @@
 #include "coach/fraction.h"
 
 #include "strategy/exact_decimal.h"
-#include "strategy/wide_int.h"
 
 namespace vp {
 
@@ -13,15 +12,8 @@ Integer Magnitude(Integer value) {
   return value < 0 ? -value : value;
 }
 
-Integer GreatestCommonDivisor(Integer a, Integer b) {
-  a = Magnitude(a);
-  b = Magnitude(b);
-  while (b != 0) {
-    const Integer r = a % b;
-    a = b;
-    b = r;
-  }
-  return a == 0 ? 1 : a;
+Integer CommonDivisor(Integer a, Integer b) {
+  return GreatestCommonDivisor(Magnitude(a), Magnitude(b));
 }
 
 }  // namespace
@@ -31,13 +23,13 @@ Fraction::Fraction(Integer numerator, Integer denominator) {
     numerator = -numerator;
     denominator = -denominator;
   }
-  const Integer divisor = GreatestCommonDivisor(numerator, denominator);
+  const Integer divisor = CommonDivisor(numerator, denominator);
   numerator_ = numerator / divisor;
   denominator_ = denominator / divisor;
 }
 
 Fraction Fraction::operator+(const Fraction& other) const {
-  const Integer divisor = GreatestCommonDivisor(denominator_, other.denominator_);
+  const Integer divisor = CommonDivisor(denominator_, other.denominator_);
   const Integer left = other.denominator_ / divisor;
   const Integer right = denominator_ / divisor;
   return Fraction(numerator_ * left + other.numerator_ * right, denominator_ * left);
@@ -60,15 +52,13 @@ std::strong_ordering operator<=>(const Fraction& a, const Fraction& b) {
 }
 
 std::string Fraction::Decimal(int decimals) const {
-  const std::string digits = DecimalText(static_cast<Wide>(Magnitude(numerator_)),
-                                         static_cast<Wide>(denominator_), decimals);
+  const std::string digits = DecimalText(Magnitude(numerator_), denominator_, decimals);
   const bool shows_a_digit = digits.find_first_not_of("0.") != std::string::npos;
   return Negative() && shows_a_digit ? "-" + digits : digits;
 }
 
 std::string Fraction::Text() const {
-  const std::string magnitude = WideText(static_cast<Wide>(Magnitude(numerator_))) + "/" +
-                                WideText(static_cast<Wide>(denominator_));
+  const std::string magnitude = FractionText(Magnitude(numerator_), denominator_);
   return Negative() ? "-" + magnitude : magnitude;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "strategy/wide_int.h"
+
 namespace vp {
 
 // An exact rational number in lowest terms, with a positive denominator. The
@@ -11,7 +13,7 @@ namespace vp {
 // (every count of draws from 47 cards), so sums over any session stay small.
 class Fraction {
  public:
-  __extension__ typedef __int128 Integer;
+  using Integer = Wide;
 
   Fraction() = default;  // zero
   Fraction(Integer numerator, Integer denominator);

@@ -4,30 +4,25 @@
 #include <array>
 #include <vector>
 
+#include "cards/card_value.h"
 #include "poker/poker_hand.h"
 
 namespace vp {
 
 namespace {
 
-constexpr std::array<const char*, 13> RankNames = {"Ace",  "two",   "three", "four", "five",
-                                                   "six",  "seven", "eight", "nine", "ten",
-                                                   "Jack", "Queen", "King"};
-constexpr std::array<const char*, 13> RankPlurals = {"Aces",  "twos",   "threes", "fours", "fives",
-                                                     "sixes", "sevens", "eights", "nines", "tens",
-                                                     "Jacks", "Queens", "Kings"};
+constexpr std::array<const char*, kRanks> RankNames = {"Ace",  "two",   "three", "four", "five",
+                                                       "six",  "seven", "eight", "nine", "ten",
+                                                       "Jack", "Queen", "King"};
+constexpr std::array<const char*, kRanks> RankPlurals = {
+    "Aces",   "twos",  "threes", "fours", "fives",  "sixes", "sevens",
+    "eights", "nines", "tens",   "Jacks", "Queens", "Kings"};
 constexpr std::array<const char*, 4> SuitNames = {"hearts", "diamonds", "clubs", "spades"};
 constexpr std::array<const char*, 6> CountNames = {"no", "one", "two", "three", "four", "five"};
 
-int RankOf(std::uint8_t card) {
-  return card % 13;
-}
-int SuitOf(std::uint8_t card) {
-  return card / 13;
-}
 // Aces rank above Kings when groups are named, highest first.
 int Worth(int rank) {
-  return rank == 0 ? 13 : rank;
+  return rank == 0 ? kRanks : rank;
 }
 
 std::vector<std::uint8_t> Kept(const DealtCards& dealt, unsigned hold) {
@@ -77,8 +72,8 @@ bool AllRoyal(const std::vector<std::uint8_t>& kept) {
   });
 }
 
-std::array<int, 13> RankCounts(const std::vector<std::uint8_t>& kept) {
-  std::array<int, 13> counts{};
+std::array<int, kRanks> RankCounts(const std::vector<std::uint8_t>& kept) {
+  std::array<int, kRanks> counts{};
   for (const std::uint8_t c : kept) ++counts[RankOf(c)];
   return counts;
 }
@@ -90,9 +85,9 @@ std::string GroupWords(int rank, int count) {
 
 // Pairs and more by rank, highest first, then the loose cards as dealt.
 std::string GroupsAndLooseCards(const std::vector<std::uint8_t>& kept,
-                                const std::array<int, 13>& counts) {
+                                const std::array<int, kRanks>& counts) {
   std::vector<int> grouped;
-  for (int rank = 0; rank < 13; ++rank) {
+  for (int rank = 0; rank < kRanks; ++rank) {
     if (counts[rank] >= 2) grouped.push_back(rank);
   }
   std::sort(grouped.begin(), grouped.end(), [&](int a, int b) {
@@ -172,7 +167,7 @@ std::string HoldWords(const DealtCards& dealt, unsigned hold) {
   const std::vector<std::uint8_t> kept = Kept(dealt, hold);
   if (kept.empty()) return "no card";
   if (kept.size() == 5) return WholeHandWords(dealt, kept);
-  const std::array<int, 13> counts = RankCounts(kept);
+  const std::array<int, kRanks> counts = RankCounts(kept);
   const bool grouped = std::any_of(counts.begin(), counts.end(), [](int n) { return n >= 2; });
   if (grouped) return GroupsAndLooseCards(kept, counts);
   if (kept.size() == 1) return CardWords(kept[0]);

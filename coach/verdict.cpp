@@ -1,6 +1,7 @@
 #include "coach/verdict.h"
 
 #include "coach/hold_words.h"
+#include "strategy/exact_decimal.h"
 
 namespace vp {
 
@@ -33,12 +34,12 @@ std::string OthersTied(const HandAnalysis& hand) {
 
 std::string Verdict(const HandAnalysis& hand) {
   const std::string kept = "you kept " + HoldWords(hand.record.dealt, hand.chosen.hold) + ": ";
-  const std::string worth = ", worth " + hand.chosen_value.Decimal(VerdictDecimals) + " a coin";
+  const std::string worth = ", worth " + hand.chosen_value.Decimal(kDecimalsShown) + " a coin";
   if (!hand.mistake && hand.best.size() == 1) return kept + "the best hold" + worth;
   if (!hand.mistake) return kept + "a best hold, tied with " + OthersTied(hand) + worth;
   const std::string tie = hand.best.size() > 1 ? ", tied, " : ", ";
   return kept + "best was " + Alternatives(hand) + tie + "cost " +
-         hand.cost.Decimal(VerdictDecimals) + " a coin, " + hand.bet_cost.Decimal(VerdictDecimals) +
+         hand.cost.Decimal(kDecimalsShown) + " a coin, " + hand.bet_cost.Decimal(kDecimalsShown) +
          " for this bet of " + std::to_string(hand.record.bet);
 }
 

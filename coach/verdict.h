@@ -6,9 +6,6 @@
 
 namespace vp {
 
-// Values and costs in the verdict, as videopoker-strategy writes values.
-inline constexpr int VerdictDecimals = 6;
-
 // The hand in plain words: "you kept the pair of sevens: best was the four
 // hearts, cost 0.450000 a coin, 2.250000 for this bet of 5".
 std::string Verdict(const HandAnalysis& hand);

@@ -3,9 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "cards/card_value.h"
+
 namespace vp {
 
-inline constexpr int kDeckSize = 52;
 inline constexpr int kHandSize = 5;
 
 // Binomial coefficients C(n, k) for n 0..52 and k 0..5.

@@ -4,14 +4,12 @@
 #include <cctype>
 #include <cstring>
 
-#include "cards/card.h"
+#include "cards/card_value.h"
 #include "strategy/bad_input.h"
 
 namespace vp {
 
 namespace {
-
-constexpr char kSuitLetters[] = "HDCS";  // in suit order: hearts, diamonds, clubs, spades
 
 int IndexOf(const char* letters, char c) {
   const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -28,12 +26,12 @@ int ParseRank(std::string_view text) {
 
 std::uint8_t ParseCard(std::string_view text) {
   const int rank = text.size() < 2 ? -1 : ParseRank(text.substr(0, text.size() - 1));
-  const int suit = text.empty() ? -1 : IndexOf(kSuitLetters, text.back());
+  const int suit = text.empty() ? -1 : IndexOf(SuitLetters, text.back());
   if (rank < 0 || suit < 0) {
     throw BadInput("not a card: \"" + std::string(text) +
                    "\" (a rank A 2 3 4 5 6 7 8 9 T J Q K or 10, then a suit H D C S)");
   }
-  return static_cast<std::uint8_t>(suit * 13 + rank);
+  return static_cast<std::uint8_t>(CardValue(rank, suit));
 }
 
 DealtCards ParseHand(const std::vector<std::string>& words) {
@@ -51,7 +49,7 @@ DealtCards ParseHand(const std::vector<std::string>& words) {
 }
 
 std::string CardName(std::uint8_t card) {
-  return {Pips[card % 13], kSuitLetters[card / 13]};
+  return {Pips[RankOf(card)], SuitLetters[SuitOf(card)]};
 }
 
 }  // namespace vp

@@ -2,28 +2,10 @@
 
 #include <stdexcept>
 
+#include "strategy/multiset_index.h"
 #include "strategy/rank_counts.h"
 
 namespace vp {
-
-namespace {
-
-// Calls visit(counts, key_sum) for every set of five ranks, each rank at
-// most four times.
-template <typename Visit>
-void ForEachFiveRanks(int rank, int left, RankNibbles counts, std::uint32_t key_sum, Visit& visit) {
-  if (left == 0) {
-    visit(counts, key_sum);
-    return;
-  }
-  if (left > 4 * (13 - rank)) return;
-  for (int times = 0; times <= left && times <= 4; ++times) {
-    ForEachFiveRanks(rank + 1, left - times, counts + times * RankNibble(rank),
-                     key_sum + times * CategoryEvaluator::kRankKey[rank], visit);
-  }
-}
-
-}  // namespace
 
 const CategoryEvaluator& CategoryEvaluator::Get() {
   static const CategoryEvaluator evaluator;
@@ -48,7 +30,15 @@ CategoryEvaluator::CategoryEvaluator() : categories_(kLargestSum + 1) {
     categories_[sum] = static_cast<std::uint8_t>(entry);
     filled[sum] = true;
   };
-  ForEachFiveRanks(0, 5, 0, 0, enter);
+  ForEachMultiset(kHandSize, [&](const std::uint8_t* ranks) {
+    RankNibbles counts = 0;
+    std::uint32_t sum = 0;
+    for (int j = 0; j < kHandSize; ++j) {
+      counts += RankNibble(ranks[j]);
+      sum += kRankKey[ranks[j]];
+    }
+    enter(counts, sum);
+  });
 }
 
 }  // namespace vp

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cards/card_value.h"
 #include "poker/poker_hand.h"
 
 namespace vp {
@@ -33,7 +34,7 @@ class CategoryEvaluator {
   // Four Kings and a Queen.
   static constexpr std::uint32_t kLargestSum = 4 * kRankKey[12] + kRankKey[11];
 
-  // Fills the table, in about 0.2 ms.
+  // Fills the table.
   CategoryEvaluator();
 
   // One evaluator built on the first call, then shared read-only by every
@@ -55,10 +56,10 @@ class CategoryEvaluator {
   static constexpr std::uint64_t kSuitBias = 0x3333;
   static constexpr std::uint64_t kFiveOfASuit = 0x8888;
   static constexpr auto kCardCode = [] {
-    std::array<std::uint64_t, 52> codes{};
-    for (int card = 0; card < 52; ++card) {
-      codes[card] = std::uint64_t{kRankKey[card % 13]} << kKeyShift | std::uint64_t{1}
-                                                                          << (4 * (card / 13));
+    std::array<std::uint64_t, kDeckSize> codes{};
+    for (int card = 0; card < kDeckSize; ++card) {
+      codes[card] = std::uint64_t{kRankKey[RankOf(card)]} << kKeyShift | std::uint64_t{1}
+                                                                             << (4 * SuitOf(card));
     }
     return codes;
   }();

@@ -3,197 +3,143 @@
 #include <algorithm>
 #include <bit>
 
+#include "cards/card_value.h"
+#include "strategy/multiset_index.h"
+
 namespace vp {
 
 namespace {
 
-constexpr unsigned kRankSets = 1u << 13;
-constexpr int kMostCards = 5;
-
-// The sets of up to five ranks by size, each size ascending.
-struct RankSetsBySize {
-  std::array<std::uint16_t, 2380> sets{};
-  std::array<std::uint16_t, kMostCards + 2> first{};  // sets of size k: first[k]..first[k+1]-1
-};
-
-constexpr RankSetsBySize kRankSetsBySize = [] {
-  RankSetsBySize r;
-  std::array<std::uint16_t, kMostCards + 2> next{};
-  for (unsigned m = 0; m < kRankSets; ++m) {
-    const int size = std::popcount(m);
-    if (size <= kMostCards) ++next[size + 1];
+// The sets of suits (bit s for suit s) of each size, ascending, ended by 0.
+constexpr auto kSuitsOfCount = [] {
+  std::array<std::array<unsigned, 7>, kSuits + 1> sets{};
+  std::array<int, kSuits + 1> filled{};
+  for (unsigned suits = 1; suits < (1u << kSuits); ++suits) {
+    const int count = std::popcount(suits);
+    sets[count][filled[count]++] = suits;
   }
-  for (int size = 1; size <= kMostCards + 1; ++size) next[size] += next[size - 1];
-  r.first = next;
-  for (unsigned m = 0; m < kRankSets; ++m) {
-    const int size = std::popcount(m);
-    if (size <= kMostCards) r.sets[next[size]++] = static_cast<std::uint16_t>(m);
-  }
-  return r;
+  return sets;
 }();
 
-// A deal is four sets of ranks, one per suit. Exchanging suits permutes the
-// sets, so a class is a multiset of four rank sets: listed here in
-// non-increasing order, suit 0 holding the largest.
-class ClassEnumerator {
+// The four suits' sets of ranks are chosen rank by rank, from the King down,
+// each rank going to as many suits as the deal has of it. Comparing two sets
+// as numbers is comparing them from their highest rank down, so a suit whose
+// set has so far been equal to the next one's may not lack a rank that the
+// next one takes: then the sets end up in non-increasing order, which picks
+// one deal from each class.
+class ClassesOfRanks {
  public:
-  explicit ClassEnumerator(std::vector<DealClass>& classes) : classes_(classes) {}
-
-  void Run(std::uint16_t first_suit, int second_suit_size) {
-    chosen_[0] = first_suit;
-    const int left = kMostCards - std::popcount(first_suit);
-    if (second_suit_size <= left) ChooseOfSize(1, second_suit_size, left, first_suit);
+  ClassesOfRanks(const FiveRanks& ranks, std::vector<SuitsOfRanks>& classes) : classes_(classes) {
+    for (int i = 0; i < kHandSize; ++i) {
+      if (i == 0 || ranks[i] != ranks[i - 1]) first_[distinct_++] = i;
+    }
+    first_[distinct_] = kHandSize;
   }
+
+  void Run() { Choose(distinct_ - 1, 0b111u); }
 
  private:
-  void Choose(int suit, int left, unsigned bound) {
-    for (int size = suit == 3 ? left : 0; size <= left; ++size)
-      ChooseOfSize(suit, size, left, bound);
-  }
-
-  void ChooseOfSize(int suit, int size, int left, unsigned bound) {
-    const auto* begin = kRankSetsBySize.sets.data() + kRankSetsBySize.first[size];
-    const auto* end = kRankSetsBySize.sets.data() + kRankSetsBySize.first[size + 1];
-    for (const auto* m = begin; m != end && *m <= bound; ++m) {
-      chosen_[suit] = *m;
-      if (suit == 3) {
-        Record();
-      } else {
-        Choose(suit + 1, left - size, *m);
+  // Gives the distinct rank at first_[k] and those below it their suits;
+  // bit s of `tied` says that suits s and s + 1 hold the same ranks so far.
+  void Choose(int k, unsigned tied) {
+    if (k < 0) return Record(tied);
+    const int first = first_[k];
+    const int count = first_[k + 1] - first;
+    for (const unsigned suits : kSuitsOfCount[count]) {
+      if (suits == 0) break;
+      // Each tied pair: the lower suit may not lack the rank the higher takes.
+      const unsigned lacks = ~suits & (suits >> 1) & tied;
+      if (lacks != 0) continue;
+      const unsigned still_tied = tied & ~(suits ^ (suits >> 1));
+      int position = first;
+      for (int s = 0; s < kSuits; ++s) {
+        if ((suits >> s) & 1u) suit_[position++] = static_cast<std::uint8_t>(s);
       }
+      Choose(k - 1, still_tied & 0b111u);
     }
   }
 
-  void Record() {
-    DealClass c;
-    int n = 0;
-    for (int suit = 0; suit < 4; ++suit) {
-      for (unsigned m = chosen_[suit]; m != 0; m &= m - 1) {
-        c.cards[n++] = static_cast<std::uint8_t>(suit * 13 + std::countr_zero(m));
-      }
+  // 4! orders of the four suits, divided by the orders of suits that hold
+  // the same ranks (suits without a card included).
+  void Record(unsigned tied) {
+    std::uint32_t deals = 24;
+    int run = 1;
+    for (int s = 0; s + 1 < kSuits; ++s) {
+      run = ((tied >> s) & 1u) != 0 ? run + 1 : 1;
+      deals /= static_cast<std::uint32_t>(run);
     }
-    c.deals = ArrangementsOfSuits();
+    SuitsOfRanks c{suit_, {}, deals};
+    for (int i = 0; i < kHandSize; ++i) c.places[suit_[i]] |= static_cast<std::uint8_t>(1u << i);
     classes_.push_back(c);
   }
 
-  // 4! orders of the four sets, divided by the orders of equal sets.
-  std::uint32_t ArrangementsOfSuits() const {
-    std::uint32_t arrangements = 24;
-    int run = 1;
-    for (int suit = 1; suit < 4; ++suit) {
-      run = chosen_[suit] == chosen_[suit - 1] ? run + 1 : 1;
-      arrangements /= static_cast<std::uint32_t>(run);
-    }
-    return arrangements;
-  }
-
-  std::array<std::uint16_t, 4> chosen_{};
-  std::vector<DealClass>& classes_;
+  std::vector<SuitsOfRanks>& classes_;
+  std::array<int, kHandSize + 1> first_{};  // the first place of each distinct rank, then 5
+  int distinct_ = 0;
+  std::array<std::uint8_t, kHandSize> suit_{};
 };
 
-// The number of sets of `size` ranks that are at most `bound`.
-std::uint32_t SetsAtMost(int size, unsigned bound) {
-  const auto* begin = kRankSetsBySize.sets.data() + kRankSetsBySize.first[size];
-  const auto* end = kRankSetsBySize.sets.data() + kRankSetsBySize.first[size + 1];
-  return static_cast<std::uint32_t>(std::upper_bound(begin, end, bound) - begin);
+}  // namespace
+
+const std::vector<FiveRanks>& AllFiveRanks() {
+  static const std::vector<FiveRanks> all = [] {
+    // Placed by number, then closed up over the numbers of five of a rank.
+    std::vector<FiveRanks> by_number(Choose(kRanks + kHandSize - 1, kHandSize));
+    std::vector<bool> taken(by_number.size());
+    ForEachMultiset(kHandSize, [&](const std::uint8_t* ranks) {
+      const std::uint32_t number = MultisetIndex(ranks, kHandSize);
+      std::copy(ranks, ranks + kHandSize, by_number[number].begin());
+      taken[number] = true;
+    });
+    std::vector<FiveRanks> sets;
+    for (std::size_t number = 0; number < by_number.size(); ++number) {
+      if (taken[number]) sets.push_back(by_number[number]);
+    }
+    return sets;
+  }();
+  return all;
 }
 
-const std::uint16_t* SetsOfSize(int size) {
-  return kRankSetsBySize.sets.data() + kRankSetsBySize.first[size];
-}
+namespace {
 
-int CountOfSize(int size) {
-  return kRankSetsBySize.first[size + 1] - kRankSetsBySize.first[size];
-}
-
-// Counts the classes without listing them, by sums over the sets of each
-// size in ascending order. With `left` cards for the last two suits and the
-// third suit's set at most b, the classes number
-//   Two(left, b) = sum over sizes s and sets m of size s up to b of
-//                  SetsAtMost(left - s, m),
-// a prefix sum over the sets of size s; with `left` cards for the last three
-// suits and the second suit's set of size s and at most b,
-//   Three(left, s, b) = sum over sets m of size s up to b of Two(left - s, m),
-// again a prefix sum. Each prefix is taken once: a few hundred thousand
-// steps in place of walking the 134,459 classes.
-class ClassCounter {
- public:
-  ClassCounter() {
-    for (int left = 0; left <= kMostCards; ++left) {
-      for (int size = 0; size <= left; ++size) {
-        auto& prefix = two_[left][size];
-        prefix.assign(CountOfSize(size) + 1, 0);
-        for (int i = 0; i < CountOfSize(size); ++i) {
-          prefix[i + 1] = prefix[i] + SetsAtMost(left - size, SetsOfSize(size)[i]);
-        }
-      }
-    }
-    for (int left = 0; left <= kMostCards; ++left) {
-      for (int size = 0; size <= left; ++size) {
-        auto& prefix = three_[left][size];
-        prefix.assign(CountOfSize(size) + 1, 0);
-        for (int i = 0; i < CountOfSize(size); ++i) {
-          prefix[i + 1] = prefix[i] + Two(left - size, SetsOfSize(size)[i]);
-        }
-      }
-    }
-  }
-
-  std::uint32_t Classes(std::uint16_t first_suit, int second_suit_size) const {
-    const int left = kMostCards - std::popcount(first_suit);
-    if (second_suit_size > left) return 0;
-    return three_[left][second_suit_size][SetsAtMost(second_suit_size, first_suit)];
-  }
-
- private:
-  std::uint32_t Two(int left, unsigned bound) const {
-    std::uint32_t count = 0;
-    for (int size = 0; size <= left; ++size) count += two_[left][size][SetsAtMost(size, bound)];
-    return count;
-  }
-
-  using Prefixes =
-      std::array<std::array<std::vector<std::uint32_t>, kMostCards + 1>, kMostCards + 1>;
-  Prefixes two_;
-  Prefixes three_;
-};
-
-// Every share in the order EnumerateDealClasses lists their classes.
-template <typename Visit>
-void ForEachShareInOrder(Visit visit) {
-  for (const std::uint16_t first : kRankSetsBySize.sets) {
-    for (int second = 0; second <= kMostCards - std::popcount(first); ++second) {
-      visit(DealClassShare{first, static_cast<std::uint8_t>(second), 0});
-    }
-  }
+// Which neighbours in the ascending ranks are equal: bit i for places i and
+// i + 1. The classes depend on nothing else.
+unsigned ShapeOf(const FiveRanks& ranks) {
+  unsigned shape = 0;
+  for (int i = 0; i + 1 < kHandSize; ++i) shape |= (ranks[i] == ranks[i + 1] ? 1u : 0u) << i;
+  return shape;
 }
 
 }  // namespace
 
-const std::vector<DealClassShare>& DealClassShares() {
-  static const std::vector<DealClassShare> shares = [] {
-    const ClassCounter counter;
-    std::vector<DealClassShare> all;
-    ForEachShareInOrder([&](DealClassShare share) {
-      share.classes = counter.Classes(share.first_suit, share.second_suit_size);
-      if (share.classes != 0) all.push_back(share);
-    });
-    std::stable_sort(all.begin(), all.end(), [](const DealClassShare& a, const DealClassShare& b) {
-      return a.classes > b.classes;
-    });
-    return all;
+const std::vector<SuitsOfRanks>& ClassesOf(const FiveRanks& ranks) {
+  static const auto by_shape = [] {
+    std::array<std::vector<SuitsOfRanks>, 1u << (kHandSize - 1)> classes;
+    for (const FiveRanks& ranks : AllFiveRanks()) {
+      auto& of_shape = classes[ShapeOf(ranks)];
+      if (of_shape.empty()) ClassesOfRanks(ranks, of_shape).Run();
+    }
+    return classes;
   }();
-  return shares;
+  return by_shape[ShapeOf(ranks)];
 }
 
-void AppendDealClasses(const DealClassShare& share, std::vector<DealClass>& classes) {
-  ClassEnumerator(classes).Run(share.first_suit, share.second_suit_size);
+DealClass DealOf(const FiveRanks& ranks, const SuitsOfRanks& suits) {
+  DealClass deal;
+  for (int i = 0; i < kHandSize; ++i) {
+    deal.cards[i] = static_cast<std::uint8_t>(CardValue(ranks[i], suits.suit[i]));
+  }
+  std::sort(deal.cards.begin(), deal.cards.end());
+  deal.deals = suits.deals;
+  return deal;
 }
 
 std::vector<DealClass> EnumerateDealClasses() {
   std::vector<DealClass> classes;
-  classes.reserve(134'459);
-  ForEachShareInOrder([&](const DealClassShare& share) { AppendDealClasses(share, classes); });
+  classes.reserve(kDealClasses);
+  for (const FiveRanks& ranks : AllFiveRanks()) {
+    for (const SuitsOfRanks& suits : ClassesOf(ranks)) classes.push_back(DealOf(ranks, suits));
+  }
   return classes;
 }
 

@@ -24,16 +24,18 @@ std::string DecimalText(Wide numerator, Wide denominator, int decimals) {
   return WideText(scaled / scale) + "." + fraction;
 }
 
-std::string FractionText(Wide numerator, Wide denominator) {
-  Wide a = numerator;
-  Wide b = denominator;
+Wide GreatestCommonDivisor(Wide a, Wide b) {
   while (b != 0) {
     const Wide r = a % b;
     a = b;
     b = r;
   }
-  if (a == 0) a = 1;
-  return WideText(numerator / a) + "/" + WideText(denominator / a);
+  return a == 0 ? 1 : a;
+}
+
+std::string FractionText(Wide numerator, Wide denominator) {
+  const Wide divisor = GreatestCommonDivisor(numerator, denominator);
+  return WideText(numerator / divisor) + "/" + WideText(denominator / divisor);
 }
 
 }  // namespace vp

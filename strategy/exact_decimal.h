@@ -6,14 +6,21 @@
 
 namespace vp {
 
+// The decimals every value, probability and return is shown with, by the
+// companion and by the coach alike.
+inline constexpr int kDecimalsShown = 6;
+
 // numerator / denominator written with the given number of decimals,
-// rounded half up; denominator > 0.
+// rounded half up; numerator >= 0, denominator > 0.
 std::string DecimalText(Wide numerator, Wide denominator, int decimals);
 
-// "numerator/denominator" in lowest terms.
+// The greatest common divisor of a and b, both >= 0; 1 when both are 0.
+Wide GreatestCommonDivisor(Wide a, Wide b);
+
+// "numerator/denominator" in lowest terms; both >= 0.
 std::string FractionText(Wide numerator, Wide denominator);
 
-// A Wide in decimal digits.
+// A Wide >= 0 in decimal digits.
 std::string WideText(Wide value);
 
 }  // namespace vp

@@ -11,7 +11,7 @@ namespace {
 
 // What a hold leaves fixed while the draws are walked through.
 struct HoldSituation {
-  std::array<std::uint8_t, 13> unseen_of_rank{};  // cards of each rank among the 47
+  std::array<std::uint8_t, kRanks> unseen_of_rank{};  // cards of each rank among the 47
   std::array<std::uint16_t, 4> dealt_ranks_of_suit{};
   RankNibbles held_counts = 0;
   std::uint16_t held_ranks = 0;
@@ -23,8 +23,8 @@ HoldSituation SituationOf(const DealtCards& hand, unsigned hold) {
   s.unseen_of_rank.fill(4);
   unsigned held_suits = 0;
   for (int i = 0; i < 5; ++i) {
-    const int rank = hand[i] % 13;
-    const int suit = hand[i] / 13;
+    const int rank = RankOf(hand[i]);
+    const int suit = SuitOf(hand[i]);
     --s.unseen_of_rank[rank];
     s.dealt_ranks_of_suit[suit] =
         static_cast<std::uint16_t>(s.dealt_ranks_of_suit[suit] | (1u << rank));
@@ -49,7 +49,7 @@ class DrawWalker {
       Tally(counts, ranks, singles, all_different, ways);
       return;
     }
-    if (rank == 13) return;
+    if (rank == kRanks) return;
     Walk(rank + 1, left, counts, ranks, singles, all_different, ways);
     const int most = std::min<int>(s_.unseen_of_rank[rank], left);
     const auto bit = static_cast<std::uint16_t>(1u << rank);

@@ -7,10 +7,6 @@
 
 namespace vp {
 
-unsigned AllCores() {
-  return std::max(1u, std::thread::hardware_concurrency());
-}
-
 void ParallelFor(std::size_t items, unsigned threads,
                  const std::function<void(unsigned worker, std::size_t item)>& body) {
   std::atomic<std::size_t> next{0};

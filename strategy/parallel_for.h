@@ -5,9 +5,6 @@
 
 namespace vp {
 
-// The number of threads to use when none is asked for: every core.
-unsigned AllCores();
-
 // Runs body(worker, item) for every item 0..items-1 on `threads` threads
 // (worker 0..threads-1); each thread takes the next item as it finishes one,
 // so the items should be given largest first.

@@ -30,7 +30,8 @@ std::uint64_t ParseMultiplier(std::string_view whole, std::string_view part) {
   if (part.empty()) RejectPayList(whole, "an empty multiplier");
   std::uint64_t value = 0;
   for (const char c : part) {
-    if (c < '0' || c > '9') RejectPayList(whole, "\"" + std::string(part) + "\" is not a number");
+    if (c < '0' || c > '9')
+      RejectPayList(whole, std::string(part).insert(0, 1, '"') + "\" is not a number");
     value = value * 10 + static_cast<std::uint64_t>(c - '0');
     if (value > kLargestMultiplier) {
       RejectPayList(whole,

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "cards/card_value.h"
 #include "poker/poker_hand.h"
 
 namespace vp {
@@ -64,11 +65,11 @@ namespace rank_counts {
 // CategoriesOfFiveDifferent for every set of five different ranks (bit r for
 // rank r); zero for sets of other sizes.
 inline constexpr auto kCategoriesOfFiveRanks = [] {
-  std::array<std::uint8_t, 1u << 13> table{};
+  std::array<std::uint8_t, 1u << kRanks> table{};
   for (unsigned ranks = 0; ranks < table.size(); ++ranks) {
     if (std::popcount(ranks) != 5) continue;
     RankNibbles counts = 0;
-    for (int rank = 0; rank < 13; ++rank) {
+    for (int rank = 0; rank < kRanks; ++rank) {
       if ((ranks >> rank) & 1u) counts |= RankNibble(rank);
     }
     table[ranks] = CategoriesOfFiveDifferent(counts);

@@ -6,30 +6,12 @@
 
 #include "strategy/binomial.h"
 #include "strategy/category_evaluator.h"
+#include "strategy/multiset_index.h"
 #include "strategy/rank_counts.h"
 
 namespace vp {
 
 namespace {
-
-constexpr int kRanks = 13;
-
-// A multiset of k ranks r0 <= r1 <= ... is numbered as the set of the
-// different numbers r0, r1 + 1, r2 + 2, ...: the sum over j of C(rj + j, j + 1).
-constexpr auto kMultisetTerm = [] {
-  std::array<std::array<std::uint32_t, kHandSize>, kRanks> term{};
-  for (int r = 0; r < kRanks; ++r) {
-    for (int j = 0; j < kHandSize; ++j)
-      term[r][j] = static_cast<std::uint32_t>(Choose(r + j, j + 1));
-  }
-  return term;
-}();
-
-std::uint32_t MultisetIndex(const std::uint8_t* ascending, int size) {
-  std::uint32_t index = 0;
-  for (int j = 0; j < size; ++j) index += kMultisetTerm[ascending[j]][j];
-  return index;
-}
 
 // The indices of a multiset with one more rank x, for x 0..12: with x after
 // the first p ranks, the terms of those keep their places and the others
@@ -46,23 +28,6 @@ std::array<std::uint32_t, kRanks> MultisetIndicesWith(const std::uint8_t* ascend
     indices[x] = before[p] + kMultisetTerm[x][p] + after[p];
   }
   return indices;
-}
-
-// Calls visit(ascending ranks) for every multiset of `size` ranks.
-template <typename Visit>
-void ForEachMultiset(int size, Visit visit) {
-  std::array<std::uint8_t, kHandSize> ranks{};
-  auto walk = [&](auto& self, int j, int lowest) -> void {
-    if (j == size) {
-      visit(static_cast<const std::uint8_t*>(ranks.data()));
-      return;
-    }
-    for (int r = lowest; r < kRanks; ++r) {
-      ranks[j] = static_cast<std::uint8_t>(r);
-      self(self, j + 1, r);
-    }
-  };
-  walk(walk, 0, 0);
 }
 
 }  // namespace
@@ -84,11 +49,11 @@ inline void CompareExchange(std::uint32_t& a, std::uint32_t& b) {
 
 RanksInOrder SortByRank(const DealtCards& cards) {
   // A sorting network over rank * 8 + position keeps the positions apart.
-  std::uint32_t k0 = (cards[0] % kRanks) * 8u + 0;
-  std::uint32_t k1 = (cards[1] % kRanks) * 8u + 1;
-  std::uint32_t k2 = (cards[2] % kRanks) * 8u + 2;
-  std::uint32_t k3 = (cards[3] % kRanks) * 8u + 3;
-  std::uint32_t k4 = (cards[4] % kRanks) * 8u + 4;
+  std::uint32_t k0 = RankOf(cards[0]) * 8u + 0;
+  std::uint32_t k1 = RankOf(cards[1]) * 8u + 1;
+  std::uint32_t k2 = RankOf(cards[2]) * 8u + 2;
+  std::uint32_t k3 = RankOf(cards[3]) * 8u + 3;
+  std::uint32_t k4 = RankOf(cards[4]) * 8u + 4;
   CompareExchange(k0, k1);
   CompareExchange(k3, k4);
   CompareExchange(k2, k4);
@@ -103,7 +68,7 @@ RanksInOrder SortByRank(const DealtCards& cards) {
   for (int p = 0; p < kHandSize; ++p) {
     const unsigned position = key[p] & 7u;
     order.rank[p] = static_cast<std::uint8_t>(key[p] >> 3);
-    order.suit_bit[p] = static_cast<std::uint8_t>(1u << (cards[position] / kRanks));
+    order.suit_bit[p] = static_cast<std::uint8_t>(1u << SuitOf(cards[position]));
     order.hold_bit[p] = static_cast<std::uint8_t>(1u << position);
   }
   return order;
@@ -280,7 +245,7 @@ class TableBuilder {
   std::vector<Padded>& counts_;
 };
 
-SubsetTables SubsetTables::Build(unsigned /*threads*/, ProgressCounter* progress) {
+SubsetTables SubsetTables::Build(ProgressCounter* progress) {
   SubsetTables tables;
   tables.counts_.assign(kEntries, Padded{});
   TableBuilder(tables.counts_).Run();
@@ -289,7 +254,7 @@ SubsetTables SubsetTables::Build(unsigned /*threads*/, ProgressCounter* progress
 }
 
 const SubsetTables& SubsetTables::Shared() {
-  static const SubsetTables tables = Build(1);
+  static const SubsetTables tables = Build();
   return tables;
 }
 
@@ -299,8 +264,8 @@ const SubsetTables::Counts32& SubsetTables::HandsContaining(int size, std::uint3
   std::array<std::uint8_t, kHandSize> ranks{};
   unsigned suits = 0;
   for (int j = 0; j < size; ++j) {
-    ranks[j] = static_cast<std::uint8_t>(cards[j] % kRanks);
-    suits |= 1u << (cards[j] / kRanks);
+    ranks[j] = static_cast<std::uint8_t>(RankOf(cards[j]));
+    suits |= 1u << SuitOf(cards[j]);
   }
   std::sort(ranks.begin(), ranks.begin() + size);
   return counts_[EntryOfRanks(ranks.data(), size, std::has_single_bit(suits))].counts;

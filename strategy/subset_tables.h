@@ -9,6 +9,7 @@
 #include "strategy/card_text.h"
 #include "strategy/category_counts.h"
 #include "strategy/hold_by_ranks.h"
+#include "strategy/multiset_index.h"
 #include "strategy/progress_counter.h"
 
 namespace vp {
@@ -37,10 +38,9 @@ class SubsetTables {
   // Work units that Build reports to a progress counter.
   static std::uint64_t BuildUnits();
 
-  // The tables take a few hundred microseconds to build (about two million
-  // instructions), on the calling thread whatever `threads` asks for:
+  // Builds the tables on the calling thread: they are small enough that
   // spreading them over threads would cost about as much as it saves.
-  static SubsetTables Build(unsigned threads, ProgressCounter* progress = nullptr);
+  static SubsetTables Build(ProgressCounter* progress = nullptr);
 
   // The tables built once for the whole program, on first use (RankHolds
   // uses these, so its first call in a program pays for the building).
@@ -84,17 +84,14 @@ RanksInOrder SortByRank(const DealtCards& cards);
 namespace subset_walk {
 
 // How much a card of each rank adds to the entry of a held set when it comes
-// after `size` held cards of no higher rank: the multiset index of k ranks
-// r0 <= r1 <= ... is that of the set of the different numbers r0, r1 + 1,
-// r2 + 2, ..., the sum over j of C(rj + j, j + 1); the entries of a size are
-// two per index, after those of the smaller sizes.
+// after `size` held cards of no higher rank: its term of the multiset index,
+// twice, since the entries of a size are two per index, after those of the
+// smaller sizes.
 inline constexpr auto kEntryStep = [] {
-  std::array<std::array<std::uint32_t, kHandSize>, 13> step{};
-  for (int rank = 0; rank < 13; ++rank) {
+  std::array<std::array<std::uint32_t, kHandSize>, kRanks> step{};
+  for (int rank = 0; rank < kRanks; ++rank) {
     for (int size = 0; size < kHandSize; ++size) {
-      std::uint64_t c = 1;  // C(rank + size, size + 1)
-      for (int i = 0; i <= size; ++i) c = c * static_cast<std::uint64_t>(rank + size - i) / (i + 1);
-      step[rank][size] = static_cast<std::uint32_t>(2 * c) + SubsetTables::kFirstEntry[size + 1] -
+      step[rank][size] = 2 * kMultisetTerm[rank][size] + SubsetTables::kFirstEntry[size + 1] -
                          SubsetTables::kFirstEntry[size];
     }
   }

@@ -2,7 +2,8 @@
 
 namespace vp {
 
-// Products of a pay sum and a count of draws outgrow 64 bits.
-__extension__ typedef unsigned __int128 Wide;
+// Products of a pay sum and a count of draws outgrow 64 bits, and so do the
+// coach's exact sums, which also need a sign.
+__extension__ typedef __int128 Wide;
 
 }  // namespace vp

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cards/card_value.h"
 #include "poker/poker_hand.h"
 
 namespace vp {
@@ -30,8 +31,8 @@ const std::vector<Hand>& AllHands() {
               Hand h{};
               const int cards[5] = {a, b, c, d, e};
               for (int i = 0; i < 5; ++i) {
-                h.ranks[i] = static_cast<std::uint8_t>(cards[i] % 13);
-                h.suits[i] = static_cast<std::uint8_t>(cards[i] / 13);
+                h.ranks[i] = static_cast<std::uint8_t>(RankOf(cards[i]));
+                h.suits[i] = static_cast<std::uint8_t>(SuitOf(cards[i]));
               }
               all.push_back(h);
             }

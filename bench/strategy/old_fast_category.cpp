@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "cards/card_value.h"
+
 namespace vp::bench {
 
 namespace {
@@ -46,13 +48,13 @@ PokerHand CategoryOfFlush(std::uint16_t ranks_present) {
 PokerHand OldFastCategory(const std::uint8_t* cards) {
   RankNibbles counts = 0;
   std::uint16_t ranks = 0;
-  const int suit = cards[0] / 13;
+  const int suit = SuitOf(cards[0]);
   bool one_suit = true;
   for (int i = 0; i < 5; ++i) {
-    const int rank = cards[i] % 13;
+    const int rank = RankOf(cards[i]);
     counts += RankNibble(rank);
     ranks = static_cast<std::uint16_t>(ranks | (1u << rank));
-    one_suit = one_suit && cards[i] / 13 == suit;
+    one_suit = one_suit && SuitOf(cards[i]) == suit;
   }
   return one_suit ? CategoryOfFlush(ranks) : CategoryOfRanks(counts, ranks);
 }

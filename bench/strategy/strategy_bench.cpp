@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/strategy/old_fast_category.h"
+#include "cards/card_value.h"
 #include "poker/poker_hand.h"
 #include "strategy/binomial.h"
 #include "strategy/card_text.h"
@@ -19,8 +20,8 @@
 #include "strategy/deal_classes.h"
 #include "strategy/hold_ranking.h"
 #include "strategy/optimal_return.h"
-#include "strategy/parallel_for.h"
 #include "strategy/subset_tables.h"
+#include "strategy/usable_cores.h"
 
 namespace vp {
 namespace {
@@ -95,8 +96,8 @@ void BM_Category_Game(benchmark::State& state) {
     std::array<std::uint8_t, 5> ranks{};
     std::array<std::uint8_t, 5> suits{};
     for (int i = 0; i < 5; ++i) {
-      ranks[i] = static_cast<std::uint8_t>(c[i] % 13);
-      suits[i] = static_cast<std::uint8_t>(c[i] / 13);
+      ranks[i] = static_cast<std::uint8_t>(RankOf(c[i]));
+      suits[i] = static_cast<std::uint8_t>(SuitOf(c[i]));
     }
     return AnalyzeRanksAndSuits(ranks, suits);
   });
@@ -105,7 +106,7 @@ BENCHMARK(BM_Category_Game)->Unit(benchmark::kMillisecond);
 
 void BM_OptimalReturn(benchmark::State& state) {
   const PaySchedule pay = GamePaySchedule();
-  const auto threads = static_cast<unsigned>(state.range(0) == 0 ? AllCores() : state.range(0));
+  const auto threads = static_cast<unsigned>(state.range(0) == 0 ? UsableCores() : state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(ComputeOptimalReturn(pay, threads));
   state.SetLabel(std::to_string(threads) + " threads");
 }
@@ -113,10 +114,11 @@ BENCHMARK(BM_OptimalReturn)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecon
 
 // Parts of the return on one thread: the tables of the hands that contain
 // each set of up to four cards (built once per call of the return, and once
-// per program for ranking holds), and listing the deal classes in one piece
-// (the return lists them share by share inside the workers).
+// per program for ranking holds), and listing every deal class as a deal
+// (the return plays the classes of each set of ranks as it finds them, and
+// lists the classes of each shape of ranks once per program).
 void BM_ReturnPart_SubsetTables(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(SubsetTables::Build(1));
+  for (auto _ : state) benchmark::DoNotOptimize(SubsetTables::Build());
 }
 BENCHMARK(BM_ReturnPart_SubsetTables)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "strategy/exact_decimal.h"
 #include "tests/coach/strategy_program.h"
 #include "tests/support/case_names.h"
 
@@ -67,7 +68,7 @@ TEST_P(AgainstTheProgram, RanksAllThirtyTwoHoldsAsTheProgramLists) {
     EXPECT_EQ(h.hold, MaskOf(dealt_, l.cards)) << "line " << i;
     EXPECT_EQ(h.place, l.place) << "line " << i;
     EXPECT_EQ(h.tied, l.tied) << "line " << i;
-    EXPECT_EQ(ValueOf(h).Decimal(6), l.value) << "line " << i;
+    EXPECT_EQ(ValueOf(h).Decimal(kDecimalsShown), l.value) << "line " << i;
     EXPECT_EQ(ValueOf(h).Text(), l.exact) << "line " << i;
   }
 }

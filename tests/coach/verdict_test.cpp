@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "strategy/exact_decimal.h"
 #include "tests/coach/strategy_program.h"
 
 namespace vp {
@@ -32,16 +33,17 @@ TEST(Verdict, AMistakeNamesTheBestHoldAndTheCostPerCoinAndForTheBet) {
   const Fraction cost =
       ProgramValue(hand, {"7H", "2H", "9H", "KH"}) - ProgramValue(hand, {"7H", "7S"});
   EXPECT_EQ(VerdictFor(hand, 0b00011, 5),
-            "you kept the pair of sevens: best was the four hearts, cost " + cost.Decimal(6) +
-                " a coin, " + (cost * 5).Decimal(6) + " for this bet of 5");
+            "you kept the pair of sevens: best was the four hearts, cost " +
+                cost.Decimal(kDecimalsShown) + " a coin, " + (cost * 5).Decimal(kDecimalsShown) +
+                " for this bet of 5");
 }
 
 TEST(Verdict, ThrowingAwayAPairOfJacks) {
   const std::vector<std::string> hand = {"JH", "JS", "3D", "7C", "9H"};
   const Fraction cost = ProgramValue(hand, {"JH", "JS"}) - ProgramValue(hand, {});
   EXPECT_EQ(VerdictFor(hand, 0, 2), "you kept no card: best was the pair of Jacks, cost " +
-                                        cost.Decimal(6) + " a coin, " + (cost * 2).Decimal(6) +
-                                        " for this bet of 2");
+                                        cost.Decimal(kDecimalsShown) + " a coin, " +
+                                        (cost * 2).Decimal(kDecimalsShown) + " for this bet of 2");
 }
 
 TEST(Verdict, TheBestHoldIsSaidToBeBestWithItsValue) {
@@ -62,7 +64,8 @@ TEST(Verdict, AMistakeBesideTiedBestHoldsNamesThemAllByTheirCards) {
   EXPECT_EQ(VerdictFor(hand, 0b01010, 3),
             "you kept the pair of tens: best was the four cards to a straight (QH TS KD JC) or the "
             "four cards to a straight (QH KD TH JC), tied, cost " +
-                cost.Decimal(6) + " a coin, " + (cost * 3).Decimal(6) + " for this bet of 3");
+                cost.Decimal(kDecimalsShown) + " a coin, " + (cost * 3).Decimal(kDecimalsShown) +
+                " for this bet of 3");
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ class CornerLetterOfEveryCard : public test::CardScreen,
 
 TEST_P(CornerLetterOfEveryCard, KeepsClearOfThePipsAndTheCourtFrame) {
   const int value = GetParam();
-  const int rank = value % 13;
-  const int suit = value / 13;
+  const int rank = RankOf(value);
+  const int suit = SuitOf(value);
   const std::uint8_t ink = test::InkOfSuit(suit);
   const std::vector<Pixel> letter =
       InkedPixels(test::LetterMask(Pips[rank], ink, ScratchX, ScratchY));

@@ -40,8 +40,8 @@ class FaceOfEveryCard : public test::CardScreen, public ::testing::WithParamInte
 
 TEST_P(FaceOfEveryCard, ShowsLetterSmallPipAndBigPipsInItsColour) {
   const int value = GetParam();
-  const int rank = value % 13;
-  const int suit = value / 13;
+  const int rank = RankOf(value);
+  const int suit = SuitOf(value);
   const std::uint8_t ink = test::InkOfSuit(suit);
   const Mask letter = test::LetterMask(Pips[rank], ink, ScratchX, ScratchY);
   ASSERT_TRUE(AnyInked(letter)) << "the font paints no letter " << Pips[rank];

@@ -82,8 +82,8 @@ class GCardOfEveryValue : public ::testing::TestWithParam<int> {};
 
 TEST_P(GCardOfEveryValue, TakesTheArtworkAndPipPlacesOfItsSuitAndRank) {
   const int value = GetParam();
-  const int rank = value % 13;
-  const int suit = value / 13;
+  const int rank = RankOf(value);
+  const int suit = SuitOf(value);
   GCard card(static_cast<std::uint16_t>(value), 3, true);
   const void* big[] = {BigHeart, BigDiamond, BigClub, BigSpade};
   const void* small[] = {SmHeart, SmDiamond, SmClub, SmSpade};

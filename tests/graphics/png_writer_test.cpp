@@ -58,5 +58,32 @@ TEST_F(PngWriterTest, ReportsAFileThatCannotBeWritten) {
   EXPECT_FALSE(WritePng("/nonexistent-folder/screen.png"));
 }
 
+TEST(WriteRgbPng, WritesTheRowsTopFirst) {
+  const std::vector<unsigned char> rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255,  // top row
+                                          1,   2, 3, 4, 5,   6, 7, 8, 9};
+  std::string path = (std::filesystem::temp_directory_path() / "vp_rgb_png_test.png").string();
+  ASSERT_TRUE(WriteRgbPng(path, 3, 2, rgb));
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  const std::vector<std::uint8_t> back = ReadRgb(path, width, height);
+  std::filesystem::remove(path);
+  EXPECT_EQ(width, 3u);
+  EXPECT_EQ(height, 2u);
+  EXPECT_EQ(back, std::vector<std::uint8_t>(rgb.begin(), rgb.end()));
+}
+
+TEST(WriteRgbPng, RefusesRowsOfTheWrongSize) {
+  const std::string path = (std::filesystem::temp_directory_path() / "vp_short_png.png").string();
+  EXPECT_FALSE(WriteRgbPng(path, 3, 2, std::vector<unsigned char>(17)));
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// /dev/full takes the file open and every buffered write, and fails the
+// flush: only a writer that checks it says so.
+TEST(WriteRgbPng, ReportsAFullDisk) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  EXPECT_FALSE(WriteRgbPng("/dev/full", 2, 2, std::vector<unsigned char>(12, 7)));
+}
+
 }  // namespace
 }  // namespace vp

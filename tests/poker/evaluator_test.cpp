@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_value.h"
 #include "platform/platform.h"
 #include "poker/poker_game.h"
 #include "poker/poker_hand.h"
@@ -22,8 +23,8 @@ using Values = std::array<int, 5>;
 PokerHand Evaluate(const Values& values) {
   std::array<std::uint8_t, 5> ranks{}, suits{};
   for (int i = 0; i < 5; ++i) {
-    ranks[i] = static_cast<std::uint8_t>(values[i] % 13);
-    suits[i] = static_cast<std::uint8_t>(values[i] / 13);
+    ranks[i] = static_cast<std::uint8_t>(RankOf(values[i]));
+    suits[i] = static_cast<std::uint8_t>(SuitOf(values[i]));
   }
   return AnalyzeRanksAndSuits(ranks, suits);
 }
@@ -38,8 +39,8 @@ TEST(Evaluator, EveryHandOfOneDeck) {
           for (int e = d + 1; e < 52; ++e) {
             const int cards[5] = {a, b, c, d, e};
             for (int i = 0; i < 5; ++i) {
-              ranks[i] = static_cast<std::uint8_t>(cards[i] % 13);
-              suits[i] = static_cast<std::uint8_t>(cards[i] / 13);
+              ranks[i] = static_cast<std::uint8_t>(RankOf(cards[i]));
+              suits[i] = static_cast<std::uint8_t>(SuitOf(cards[i]));
             }
             const PokerHand hand = AnalyzeRanksAndSuits(ranks, suits);
             ASSERT_LT(hand, counts.size());

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "cards/card_value.h"
 #include "poker/poker_hand.h"
 #include "strategy/binomial.h"
 #include "strategy/card_text.h"
@@ -19,8 +20,8 @@ PokerHand Analyze(const std::array<std::uint8_t, 5>& cards) {
   std::array<std::uint8_t, 5> ranks{};
   std::array<std::uint8_t, 5> suits{};
   for (int i = 0; i < 5; ++i) {
-    ranks[i] = cards[i] % 13;
-    suits[i] = cards[i] / 13;
+    ranks[i] = RankOf(cards[i]);
+    suits[i] = SuitOf(cards[i]);
   }
   return AnalyzeRanksAndSuits(ranks, suits);
 }
@@ -54,8 +55,8 @@ TEST(FastCategory, TheArithmeticOnRankCountsAgreesOnEveryHand) {
     RankNibbles counts = 0;
     unsigned suits = 0;
     for (const auto c : cards) {
-      counts += RankNibble(c % 13);
-      suits |= 1u << (c / 13);
+      counts += RankNibble(RankOf(c));
+      suits |= 1u << (SuitOf(c));
     }
     const bool one_suit = suits == (suits & (~suits + 1));
     if (CategoryOfCounts(counts, one_suit) != FastCategory(cards.data())) ++disagreements;

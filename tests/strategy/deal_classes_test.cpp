@@ -7,6 +7,10 @@
 #include <numeric>
 #include <set>
 
+#include "cards/card_value.h"
+#include "strategy/binomial.h"
+#include "strategy/multiset_index.h"
+
 namespace vp {
 namespace {
 
@@ -24,8 +28,9 @@ std::array<std::array<int, 4>, 24> SuitExchanges() {
 
 Cards Exchanged(const Cards& cards, const std::array<int, 4>& to) {
   Cards out{};
-  for (int i = 0; i < 5; ++i)
-    out[i] = static_cast<std::uint8_t>(to[cards[i] / 13] * 13 + cards[i] % 13);
+  for (int i = 0; i < 5; ++i) {
+    out[i] = static_cast<std::uint8_t>(CardValue(RankOf(cards[i]), to[SuitOf(cards[i])]));
+  }
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -43,7 +48,7 @@ class DealClasses : public testing::Test {
 std::vector<DealClass>* DealClasses::classes_ = nullptr;
 
 TEST_F(DealClasses, StandForEveryDealOnce) {
-  EXPECT_EQ(Classes().size(), 134'459u);
+  EXPECT_EQ(Classes().size(), kDealClasses);
   const std::uint64_t deals =
       std::accumulate(Classes().begin(), Classes().end(), std::uint64_t{0},
                       [](std::uint64_t sum, const DealClass& c) { return sum + c.deals; });
@@ -72,37 +77,51 @@ TEST_F(DealClasses, CountTheDealsTheirSuitExchangesGiveAndNeverOverlap) {
   EXPECT_EQ(smallest_forms.size(), Classes().size());
 }
 
-// The shares that threads take are the classes split without loss or
-// overlap, largest first, and listed one after the other in their order they
-// are the classes as EnumerateDealClasses lists them.
-TEST_F(DealClasses, SharesSplitTheClassesLargestFirst) {
-  const auto& shares = DealClassShares();
-  std::uint64_t total = 0;
-  for (std::size_t i = 0; i < shares.size(); ++i) {
-    total += shares[i].classes;
-    if (i > 0) {
-      EXPECT_GE(shares[i - 1].classes, shares[i].classes);
-    }
-    std::vector<DealClass> classes;
-    AppendDealClasses(shares[i], classes);
-    ASSERT_EQ(classes.size(), shares[i].classes);
+// Of the deals of a class, the one kept is the one whose suits' sets of
+// ranks, read as numbers, do not grow from the first suit to the last.
+TEST_F(DealClasses, KeepTheDealWhoseSuitsDoNotGrow) {
+  for (const DealClass& c : Classes()) {
+    std::array<unsigned, 4> ranks_of_suit{};
+    for (const auto card : c.cards) ranks_of_suit[SuitOf(card)] |= 1u << RankOf(card);
+    ASSERT_TRUE(std::is_sorted(ranks_of_suit.rbegin(), ranks_of_suit.rend()))
+        << int{c.cards[0]} << " " << int{c.cards[4]};
   }
-  EXPECT_EQ(total, Classes().size());
+}
 
-  auto in_order = shares;
-  std::sort(in_order.begin(), in_order.end(), [](const DealClassShare& a, const DealClassShare& b) {
-    const int size_a = std::popcount(a.first_suit);
-    const int size_b = std::popcount(b.first_suit);
-    if (size_a != size_b) return size_a < size_b;
-    if (a.first_suit != b.first_suit) return a.first_suit < b.first_suit;
-    return a.second_suit_size < b.second_suit_size;
-  });
-  std::vector<DealClass> listed;
-  for (const auto& share : in_order) AppendDealClasses(share, listed);
-  ASSERT_EQ(listed.size(), Classes().size());
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    ASSERT_EQ(listed[i].cards, Classes()[i].cards) << i;
-    ASSERT_EQ(listed[i].deals, Classes()[i].deals) << i;
+TEST(FiveRanks, AreEverySetOfFiveRanksOnceInTheOrderOfTheirNumbers) {
+  const auto& all = AllFiveRanks();
+  ASSERT_EQ(all.size(), 6175u);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const FiveRanks& r = all[i];
+    ASSERT_TRUE(std::is_sorted(r.begin(), r.end())) << i;
+    ASSERT_LT(r[4], kRanks) << i;
+    for (int j = 0; j + 4 < 5; ++j) ASSERT_NE(r[j], r[j + 4]) << "five of a rank at " << i;
+    if (i > 0) {
+      ASSERT_LT(MultisetIndex(all[i - 1].data(), 5), MultisetIndex(r.data(), 5)) << i;
+    }
+  }
+}
+
+// Each set of ranks has as many classes as its deals need: the classes'
+// deals add up to the ways of dealing those ranks, C(4, n) for each rank
+// dealt n times.
+TEST(FiveRanks, HaveClassesOfTheirOwnRanksThatCoverTheirDeals) {
+  for (const FiveRanks& ranks : AllFiveRanks()) {
+    std::uint64_t deals = 0;
+    for (const SuitsOfRanks& suits : ClassesOf(ranks)) {
+      const DealClass deal = DealOf(ranks, suits);
+      std::array<std::uint8_t, 5> dealt_ranks{};
+      for (int i = 0; i < 5; ++i) dealt_ranks[i] = static_cast<std::uint8_t>(RankOf(deal.cards[i]));
+      std::sort(dealt_ranks.begin(), dealt_ranks.end());
+      ASSERT_EQ(dealt_ranks, ranks);
+      deals += suits.deals;
+    }
+    std::uint64_t ways = 1;
+    for (int rank = 0; rank < kRanks; ++rank) {
+      ways *= Choose(4, static_cast<int>(std::count(ranks.begin(), ranks.end(), rank)));
+    }
+    ASSERT_EQ(deals, ways) << int{ranks[0]} << int{ranks[1]} << int{ranks[2]} << int{ranks[3]}
+                           << int{ranks[4]};
   }
 }
 

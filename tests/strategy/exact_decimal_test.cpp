@@ -34,5 +34,13 @@ TEST(FractionText, IsInLowestTerms) {
   EXPECT_EQ(FractionText(1081, 1081), "1/1");
 }
 
+TEST(GreatestCommonDivisor, DividesBothAndIsOneForNothing) {
+  EXPECT_TRUE(GreatestCommonDivisor(925, 47) == 1);
+  EXPECT_TRUE(GreatestCommonDivisor(7669695, 178365) == 178365);
+  EXPECT_TRUE(GreatestCommonDivisor(0, 47) == 47);
+  EXPECT_TRUE(GreatestCommonDivisor(0, 0) == 1);
+  EXPECT_TRUE(GreatestCommonDivisor(Wide{3} << 100, Wide{6} << 90) == (Wide{6} << 90));
+}
+
 }  // namespace
 }  // namespace vp

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cards/card_value.h"
 #include "poker/poker_hand.h"
 #include "strategy/card_text.h"
 #include "strategy/category_counts.h"
@@ -34,7 +35,7 @@ inline CategoryCounts CountDrawsOneByOne(const DealtCards& hand, unsigned hold) 
   for (int i = 0; i < 5; ++i) {
     if ((hold >> i) & 1u) kept.push_back(hand[i]);
   }
-  for (int v = 0; v < 52; ++v) {
+  for (int v = 0; v < kDeckSize; ++v) {
     bool dealt = false;
     for (const auto c : hand) dealt = dealt || c == v;
     if (!dealt) unseen.push_back(static_cast<std::uint8_t>(v));
@@ -48,8 +49,8 @@ inline CategoryCounts CountDrawsOneByOne(const DealtCards& hand, unsigned hold) 
     std::array<std::uint8_t, 5> ranks{};
     std::array<std::uint8_t, 5> suits{};
     int k = 0;
-    for (const auto c : kept) ranks[k] = c % 13, suits[k++] = c / 13;
-    for (const int p : pick) ranks[k] = unseen[p] % 13, suits[k++] = unseen[p] / 13;
+    for (const auto c : kept) ranks[k] = RankOf(c), suits[k++] = SuitOf(c);
+    for (const int p : pick) ranks[k] = RankOf(unseen[p]), suits[k++] = SuitOf(unseen[p]);
     ++counts[AnalyzeRanksAndSuits(ranks, suits)];
     int i = drawn - 1;
     while (i >= 0 && pick[i] == n - drawn + i) --i;

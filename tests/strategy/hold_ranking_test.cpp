@@ -28,7 +28,7 @@ const HoldValue& Find(const std::vector<HoldValue>& ranked, unsigned hold) {
 }
 
 std::string ValueText(const HoldValue& h) {
-  return DecimalText(h.pay_sum, h.draws, 6);
+  return DecimalText(h.pay_sum, h.draws, kDecimalsShown);
 }
 
 TEST(RankHolds, FourToARoyalIsWorth925Over47) {

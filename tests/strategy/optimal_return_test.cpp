@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "strategy/deal_classes.h"
 #include "strategy/exact_decimal.h"
 #include "strategy/subset_tables.h"
 
@@ -11,13 +12,13 @@ namespace vp {
 namespace {
 
 std::string Probability(const OptimalReturn& r, PokerHand c) {
-  return DecimalText(r.final_shares[c], r.total_shares, 6);
+  return DecimalText(r.final_shares[c], r.total_shares, kDecimalsShown);
 }
 
 // Published figures for these rules with the royal flush at 800.
 TEST(OptimalReturn, MatchesThePublishedFiguresForRoyal800) {
   const OptimalReturn r = ComputeOptimalReturn(ParsePaySchedule("1,2,3,4,6,9,25,50,800"), 2);
-  EXPECT_EQ(DecimalText(r.pay_shares, r.total_shares, 6), "0.995439");
+  EXPECT_EQ(DecimalText(r.pay_shares, r.total_shares, kDecimalsShown), "0.995439");
   EXPECT_EQ(Probability(r, RoyalFlush), "0.000025");
   EXPECT_EQ(Probability(r, StraightFlush), "0.000109");
   EXPECT_EQ(Probability(r, FourOfAKind), "0.002363");
@@ -48,6 +49,19 @@ TEST_P(ExactReturn, IsTheSameFractionToTheLastDigit) {
   EXPECT_EQ(r.deals_with_tied_best, 876u);
 }
 
+// When every paying hand pays the same, a fifth of the deals have tied best
+// holds whose draws end differently; the hold listed first is the one
+// counted, and every final category shows which one that was.
+TEST(OptimalReturn, CountsTheTiedBestHoldListedFirst) {
+  const OptimalReturn r = ComputeOptimalReturn(ParsePaySchedule("1,1,1,1,1,1,1,1,1"), 2);
+  EXPECT_EQ(FractionText(r.pay_shares, r.total_shares), "6019390248/12584110175");
+  EXPECT_EQ(r.deals_with_tied_best, 520776u);
+  const CategoryCounts expected = {10398516364368, 6502837273344, 1852202934108, 879014935740,
+                                   148754844432,   75646573248,   63175170348,   11891543532,
+                                   860712252,      330165828};
+  EXPECT_EQ(r.final_shares, expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     GameAndRoyal800, ExactReturn,
     testing::Values(ExactCase{"1,2,3,4,6,9,25,50,250", "35523565111/36110924850", 387195108},
@@ -57,7 +71,7 @@ TEST(OptimalReturn, SharesAddUpAndThePaySumIsTheirWeightedTotal) {
   const PaySchedule pay = GamePaySchedule();
   const OptimalReturn r = ComputeOptimalReturn(pay, 3);
   EXPECT_EQ(r.deals, 2'598'960u);
-  EXPECT_EQ(r.classes, 134'459u);
+  EXPECT_EQ(r.classes, kDealClasses);
   EXPECT_EQ(r.total_shares, r.deals * kDrawWeight);
   EXPECT_EQ(std::accumulate(r.final_shares.begin(), r.final_shares.end(), std::uint64_t{0}),
             r.total_shares);
@@ -92,7 +106,7 @@ TEST(OptimalReturn, ATableThatPaysNothingStandsPatOnEveryDeal) {
   const OptimalReturn r = ComputeOptimalReturn(PaySchedule{}, 2);
   EXPECT_TRUE(r.pay_shares == 0);
   EXPECT_EQ(r.deals_with_tied_best, r.deals);
-  const auto dealt = SubsetTables::Build(2).HandsContaining(0, 0);
+  const auto dealt = SubsetTables::Build().HandsContaining(0, 0);
   for (int c = 0; c < kCategories; ++c) EXPECT_EQ(r.final_shares[c], dealt[c] * kDrawWeight) << c;
 }
 

@@ -168,7 +168,7 @@ TEST(ProgramHold, WritesJsonWithTheExactValue) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out.rfind("{\"hand\":[\"KH\",\"QH\",\"JH\",\"TH\",\"2S\"]", 0), 0u) << run.out;
   EXPECT_NE(run.out.find("{\"hold\":[\"KH\",\"QH\",\"JH\",\"TH\"],\"place\":1,\"best\":true,"
-                         "\"tied\":false,\"expected_return\":19.680851,\"exact\":\"925/47\""),
+                         "\"tied\":false,\"expected_return\":\"19.680851\",\"exact\":\"925/47\""),
             std::string::npos)
       << run.out;
 }
@@ -207,7 +207,7 @@ TEST(ProgramReturn, WritesJson) {
   const ProgramRun run = RunProgram({"return", kRoyal800, "--json"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.out.find("\"deals\":2598960,\"classes\":134459"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\"return\":0.995439,"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"return\":\"0.995439\","), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("{\"category\":\"RoyalFlush\",\"pays\":800,"), std::string::npos);
 }
 

@@ -8,9 +8,12 @@
 #include <numeric>
 #include <vector>
 
+#include "cards/card_value.h"
+#include "poker/poker_hand.h"
 #include "strategy/binomial.h"
-#include "strategy/deal_classes.h"
 #include "strategy/category_evaluator.h"
+#include "strategy/deal_classes.h"
+#include "strategy/multiset_index.h"
 #include "tests/strategy/hand_fixtures.h"
 
 namespace vp {
@@ -18,7 +21,7 @@ namespace {
 
 class SubsetTablesTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { tables_ = std::make_unique<SubsetTables>(SubsetTables::Build(4)); }
+  static void SetUpTestSuite() { tables_ = std::make_unique<SubsetTables>(SubsetTables::Build()); }
   static void TearDownTestSuite() { tables_.reset(); }
   static const SubsetTables& Tables() { return *tables_; }
 
@@ -107,16 +110,60 @@ TEST_F(SubsetTablesTest, TheSharedTablesAreTheBuiltOnes) {
   }
 }
 
-TEST(SubsetTables, ComeOutTheSameOnOneThreadAsOnMany) {
-  const SubsetTables one = SubsetTables::Build(1);
-  const SubsetTables many = SubsetTables::Build(8);
-  for (const std::uint32_t index : {0u, 1000u, 123456u, 270724u}) {
-    EXPECT_EQ(one.HandsContaining(4, index), many.HandsContaining(4, index));
+// The hands that contain the cards, counted by dealing out every way of
+// completing them and asking the game's own evaluator.
+CategoryCounts CompletionsOneByOne(const std::vector<std::uint8_t>& cards) {
+  std::vector<std::uint8_t> rest;
+  for (int v = 0; v < kDeckSize; ++v) {
+    if (std::find(cards.begin(), cards.end(), v) == cards.end()) {
+      rest.push_back(static_cast<std::uint8_t>(v));
+    }
   }
-  for (const std::uint32_t index : {0u, 999u, 22099u}) {
-    EXPECT_EQ(one.HandsContaining(3, index), many.HandsContaining(3, index));
+  const int missing = kHandSize - static_cast<int>(cards.size());
+  std::array<std::uint8_t, kHandSize> pick = {0, 1, 2, 3, 4};
+  CategoryCounts counts{};
+  do {
+    std::array<std::uint8_t, 5> ranks{};
+    std::array<std::uint8_t, 5> suits{};
+    int k = 0;
+    for (const auto c : cards) ranks[k] = RankOf(c), suits[k++] = SuitOf(c);
+    for (int j = 0; j < missing; ++j)
+      ranks[k] = RankOf(rest[pick[j]]), suits[k++] = SuitOf(rest[pick[j]]);
+    ++counts[AnalyzeRanksAndSuits(ranks, suits)];
+  } while (NextColexSet(pick.data(), missing) && pick[missing - 1] < rest.size());
+  return counts;
+}
+
+// Every entry of two to four cards that a hand can ask for, and three of
+// one card, held against a set of cards of its ranks dealt out in full: in
+// one suit when the ranks differ, and in mixed suits (the card at place j
+// of suit j mod 4, so that cards of one rank never share a suit).
+TEST(SubsetTables, EveryEntryCountsTheHandsThatCompleteItsCards) {
+  const SubsetTables& tables = SubsetTables::Shared();
+  int checked = 0;
+  for (int size = 1; size <= 4; ++size) {
+    ForEachMultiset(size, [&](const std::uint8_t* ascending) {
+      const std::vector<std::uint8_t> ranks(ascending, ascending + size);
+      if (size == 1 && ranks[0] != 0 && ranks[0] != 6 && ranks[0] != 12) return;
+      const bool different = std::adjacent_find(ranks.begin(), ranks.end()) == ranks.end();
+      for (const bool one_suit : {false, true}) {
+        if (one_suit && (!different || size == 1)) continue;
+        std::vector<std::uint8_t> cards;
+        for (int j = 0; j < size; ++j) {
+          cards.push_back(
+              static_cast<std::uint8_t>(CardValue(ranks[j], one_suit ? 0 : j % kSuits)));
+        }
+        std::sort(cards.begin(), cards.end());
+        const auto& entry = tables.HandsContaining(size, ColexIndex(cards.data(), size));
+        CategoryCounts counts{};
+        std::copy(entry.begin(), entry.end(), counts.begin());
+        ASSERT_EQ(counts, CompletionsOneByOne(cards))
+            << "size " << size << " first rank " << int{ranks[0]} << (one_suit ? " one suit" : "");
+        ++checked;
+      }
+    });
   }
-  EXPECT_EQ(one.HandsContaining(0, 0), many.HandsContaining(0, 0));
+  EXPECT_EQ(checked, 3 + (91 + 78) + (455 + 286) + (1820 + 715));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "cards/card_value.h"
+
 namespace vp::test {
 
 // Letters and digits stay; every run of anything else becomes one underscore,
@@ -34,7 +36,7 @@ inline std::string NumberName(long long number) {
 
 // A card value 0..51 as rank letter and suit letter, "AH" .. "KS".
 inline std::string CardCaseName(int value) {
-  return {"A23456789TJQK"[value % 13], "HDCS"[value / 13]};
+  return {Pips[RankOf(value)], SuitLetters[SuitOf(value)]};
 }
 
 // The two corners of a box or the two ends of a line: "from_10_10_to_200_10".

@@ -3,10 +3,18 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "graphics/png_writer.h"
 
 namespace vp {
+
+bool WriteRgbPng(const std::string& path, int /*width*/, int /*height*/,
+                 const std::vector<unsigned char>& /*rgb*/) {
+  std::fprintf(stderr, "No picture %s: the WebAssembly tests are built without PNG.\n",
+               path.c_str());
+  return false;
+}
 
 bool WritePng(const std::string& path) {
   std::fprintf(stderr, "No picture %s: the WebAssembly tests are built without PNG.\n",

@@ -1,12 +1,9 @@
 #include "tools/screenshot/scaled_png.h"
 
-#include <png.h>
-
-#include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "graphics/graph.h"
+#include "graphics/png_writer.h"
 
 namespace vp {
 
@@ -40,38 +37,12 @@ std::vector<unsigned char> Resample(int x, int y, int width, int height, int out
   return rgb;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 bool WriteScaledPng(const std::string& path, int x, int y, int width, int height, int out_width,
                     int out_height) {
-  std::vector<unsigned char> rgb = Resample(x, y, width, height, out_width, out_height);
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  if (setjmp(png_jmpbuf(png)) != 0) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(out_width), static_cast<png_uint_32>(out_height),
-               8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int row = 0; row < out_height; ++row) {
-    png_write_row(png, &rgb[static_cast<std::size_t>(row) * out_width * 3]);
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
+  return WriteRgbPng(path, out_width, out_height,
+                     Resample(x, y, width, height, out_width, out_height));
 }
 
 }  // namespace vp

@@ -5,6 +5,7 @@
 
 #include "strategy/category_names.h"
 #include "strategy/exact_decimal.h"
+#include "strategy/json_text.h"
 #include "tools/strategy/text_table.h"
 
 namespace vp {
@@ -26,7 +27,7 @@ std::string HandText(const DealtCards& hand) {
 }
 
 std::string Value(const HoldValue& h) {
-  return DecimalText(h.pay_sum, h.draws, 6);
+  return DecimalText(h.pay_sum, h.draws, kDecimalsShown);
 }
 
 std::string PlaceText(const HoldValue& h) {
@@ -40,35 +41,9 @@ void WriteDraws(std::ostream& out, const DealtCards& hand, const PaySchedule& pa
   table.AddRow({"category", "pays", "draws", "probability"});
   for (int c = kCategories - 1; c >= 0; --c) {
     table.AddRow({std::string(CategoryCaption(static_cast<PokerHand>(c))), std::to_string(pay[c]),
-                  std::to_string(h.counts[c]), DecimalText(h.counts[c], h.draws, 6)});
+                  std::to_string(h.counts[c]), DecimalText(h.counts[c], h.draws, kDecimalsShown)});
   }
   table.Write(out, "  ");
-}
-
-void WriteJsonCards(std::ostream& out, const DealtCards& hand, unsigned hold) {
-  out << '[';
-  bool first = true;
-  for (int i = 0; i < 5; ++i) {
-    if (((hold >> i) & 1u) == 0) continue;
-    out << (first ? "" : ",") << '"' << CardName(hand[i]) << '"';
-    first = false;
-  }
-  out << ']';
-}
-
-void WriteJsonCounts(std::ostream& out, const CategoryCounts& counts) {
-  out << '{';
-  for (int c = 0; c < kCategories; ++c) {
-    out << (c > 0 ? "," : "") << '"' << CategoryKey(static_cast<PokerHand>(c))
-        << "\":" << counts[c];
-  }
-  out << '}';
-}
-
-void WriteJsonPay(std::ostream& out, const PaySchedule& pay) {
-  out << '[';
-  for (std::size_t c = 0; c < pay.size(); ++c) out << (c > 0 ? "," : "") << pay[c];
-  out << ']';
 }
 
 }  // namespace
@@ -92,21 +67,14 @@ void WriteHoldText(std::ostream& out, const DealtCards& hand, const PaySchedule&
 
 void WriteHoldJson(std::ostream& out, const DealtCards& hand, const PaySchedule& pay,
                    const std::vector<HoldValue>& ranked) {
-  out << "{\"hand\":";
-  WriteJsonCards(out, hand, 31);
-  out << ",\"pay\":";
-  WriteJsonPay(out, pay);
-  out << ",\"holds\":[";
+  out << "{\"hand\":" << JsonCards(hand, 31) << ",\"pay\":" << JsonPay(pay) << ",\"holds\":[";
   for (std::size_t i = 0; i < ranked.size(); ++i) {
     const HoldValue& h = ranked[i];
-    out << (i > 0 ? "," : "") << "\n{\"hold\":";
-    WriteJsonCards(out, hand, h.hold);
-    out << ",\"place\":" << h.place << ",\"best\":" << (h.place == 1 ? "true" : "false")
-        << ",\"tied\":" << (h.tied ? "true" : "false") << ",\"expected_return\":" << Value(h)
-        << ",\"exact\":\"" << FractionText(h.pay_sum, h.draws) << "\",\"draws\":" << h.draws
-        << ",\"counts\":";
-    WriteJsonCounts(out, h.counts);
-    out << '}';
+    out << (i > 0 ? "," : "") << "\n{\"hold\":" << JsonCards(hand, h.hold)
+        << ",\"place\":" << h.place << ",\"best\":" << JsonBool(h.place == 1)
+        << ",\"tied\":" << JsonBool(h.tied) << ",\"expected_return\":" << JsonDecimal(Value(h))
+        << ",\"exact\":" << JsonQuoted(FractionText(h.pay_sum, h.draws)) << ",\"draws\":" << h.draws
+        << ",\"counts\":" << JsonCounts(h.counts) << '}';
   }
   out << "]}\n";
 }

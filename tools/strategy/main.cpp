@@ -12,7 +12,7 @@
 #include "strategy/card_text.h"
 #include "strategy/hold_ranking.h"
 #include "strategy/optimal_return.h"
-#include "strategy/parallel_for.h"
+#include "strategy/usable_cores.h"
 #include "tools/strategy/chart_report.h"
 #include "tools/strategy/command_line.h"
 #include "tools/strategy/escaped_text.h"
@@ -41,7 +41,7 @@ void AnswerReturn(const vp::Request& request, std::ostream& out) {
   vp::OptimalReturn result;
   {
     const vp::ProgressLine line(progress, "videopoker-strategy: playing every deal");
-    const unsigned threads = request.threads == 0 ? vp::AllCores() : request.threads;
+    const unsigned threads = request.threads == 0 ? vp::UsableCores() : request.threads;
     result = vp::ComputeOptimalReturn(request.pay, threads, &progress);
   }
   if (request.json) {

@@ -4,6 +4,7 @@
 
 #include "strategy/category_names.h"
 #include "strategy/exact_decimal.h"
+#include "strategy/json_text.h"
 #include "tools/strategy/text_table.h"
 
 namespace vp {
@@ -11,11 +12,11 @@ namespace vp {
 namespace {
 
 std::string Probability(const OptimalReturn& r, int c) {
-  return DecimalText(r.final_shares[c], r.total_shares, 6);
+  return DecimalText(r.final_shares[c], r.total_shares, kDecimalsShown);
 }
 
 std::string Contribution(const PaySchedule& pay, const OptimalReturn& r, int c) {
-  return DecimalText(Wide{r.final_shares[c]} * pay[c], r.total_shares, 6);
+  return DecimalText(Wide{r.final_shares[c]} * pay[c], r.total_shares, kDecimalsShown);
 }
 
 }  // namespace
@@ -31,26 +32,25 @@ void WriteReturnText(std::ostream& out, const PaySchedule& pay, const OptimalRet
                   std::to_string(r.final_shares[c]), Probability(r, c), Contribution(pay, r, c)});
   }
   table.AddRow({"Total", "", std::to_string(r.total_shares),
-                DecimalText(r.total_shares, r.total_shares, 6),
-                DecimalText(r.pay_shares, r.total_shares, 6)});
+                DecimalText(r.total_shares, r.total_shares, kDecimalsShown),
+                DecimalText(r.pay_shares, r.total_shares, kDecimalsShown)});
   table.Write(out, "");
-  out << "\nReturn with perfect play: " << DecimalText(r.pay_shares, r.total_shares, 6) << " ("
-      << DecimalText(r.pay_shares * 100, r.total_shares, 4) << " %)\n";
+  out << "\nReturn with perfect play: " << DecimalText(r.pay_shares, r.total_shares, kDecimalsShown)
+      << " (" << DecimalText(r.pay_shares * 100, r.total_shares, kDecimalsShown - 2) << " %)\n";
 }
 
 void WriteReturnJson(std::ostream& out, const PaySchedule& pay, const OptimalReturn& r) {
-  out << "{\"pay\":[";
-  for (std::size_t c = 0; c < pay.size(); ++c) out << (c > 0 ? "," : "") << pay[c];
-  out << "],\"deals\":" << r.deals << ",\"classes\":" << r.classes
+  out << "{\"pay\":" << JsonPay(pay) << ",\"deals\":" << r.deals << ",\"classes\":" << r.classes
       << ",\"deals_with_tied_best\":" << r.deals_with_tied_best
       << ",\"combinations\":" << r.total_shares
-      << ",\"return\":" << DecimalText(r.pay_shares, r.total_shares, 6) << ",\"return_exact\":\""
-      << FractionText(r.pay_shares, r.total_shares) << "\",\"categories\":[";
+      << ",\"return\":" << JsonDecimal(DecimalText(r.pay_shares, r.total_shares, kDecimalsShown))
+      << ",\"return_exact\":" << JsonQuoted(FractionText(r.pay_shares, r.total_shares))
+      << ",\"categories\":[";
   for (int c = kCategories - 1; c >= 0; --c) {
-    out << (c < kCategories - 1 ? "," : "") << "\n{\"category\":\""
-        << CategoryKey(static_cast<PokerHand>(c)) << "\",\"pays\":" << pay[c]
-        << ",\"combinations\":" << r.final_shares[c] << ",\"probability\":" << Probability(r, c)
-        << "}";
+    out << (c < kCategories - 1 ? "," : "")
+        << "\n{\"category\":" << JsonQuoted(CategoryKey(static_cast<PokerHand>(c)))
+        << ",\"pays\":" << pay[c] << ",\"combinations\":" << r.final_shares[c]
+        << ",\"probability\":" << JsonDecimal(Probability(r, c)) << "}";
   }
   out << "]}\n";
 }

@@ -1,0 +1,65 @@
+#include "strategy/json_text.h"
+
+#include <cstdio>
+
+#include "strategy/category_names.h"
+
+namespace vp {
+
+std::string JsonQuoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (byte < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonBool(bool value) {
+  return value ? "true" : "false";
+}
+
+std::string JsonDecimal(std::string_view decimal_text) {
+  return JsonQuoted(decimal_text);
+}
+
+std::string JsonCards(const DealtCards& dealt, unsigned hold) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < dealt.size(); ++i) {
+    if (((hold >> i) & 1u) == 0) continue;
+    if (text.size() > 1) text += ',';
+    text += JsonQuoted(CardName(dealt[i]));
+  }
+  return text + "]";
+}
+
+std::string JsonPay(const PaySchedule& pay) {
+  std::string text = "[";
+  for (std::size_t c = 0; c < pay.size(); ++c) {
+    if (c > 0) text += ',';
+    text += std::to_string(pay[c]);
+  }
+  return text + "]";
+}
+
+std::string JsonCounts(const CategoryCounts& counts) {
+  std::string text = "{";
+  for (std::size_t c = 0; c < counts.size(); ++c) {
+    if (c > 0) text += ',';
+    text += JsonQuoted(CategoryKey(static_cast<PokerHand>(c))) + ":" + std::to_string(counts[c]);
+  }
+  return text + "}";
+}
+
+}  // namespace vp

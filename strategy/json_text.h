@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "strategy/card_text.h"
+#include "strategy/category_counts.h"
+#include "strategy/pay_schedule.h"
+
+namespace vp {
+
+// The pieces of JSON that videopoker-strategy and the coach both write, so
+// that the same thing is written the same way in both.
+
+// The text as a JSON string, quotes included: quotes, backslashes and control
+// characters are escaped; bytes from 0x80 pass as they are (UTF-8 stays UTF-8).
+std::string JsonQuoted(std::string_view text);
+
+// "true" or "false".
+std::string JsonBool(bool value);
+
+// A value, a probability or a return written out in decimals ("0.983735",
+// "-0.250000"): as a JSON string, so that every digit shown arrives as it
+// was written, trailing zeros and all, however a reader parses numbers.
+std::string JsonDecimal(std::string_view decimal_text);
+
+// The cards a hold keeps (bit i keeps card i), as dealt: ["AH","KH"].
+std::string JsonCards(const DealtCards& dealt, unsigned hold);
+
+// The ten multipliers indexed by category, Nothing first: [0,1,2,...].
+std::string JsonPay(const PaySchedule& pay);
+
+// Each category's count by its key: {"Nothing":12,"JacksOrBetter":3,...}.
+std::string JsonCounts(const CategoryCounts& counts);
+
+}  // namespace vp
