@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "cards/card_value.h"
 #include "chart/refinement.h"
 #include "strategy/binomial.h"
 #include "strategy/hold_ranking.h"
@@ -32,7 +33,7 @@ HandOrder OrderHand(const DealtCards& hand) {
   HandOrder o;
   for (int i = 0; i < 5; ++i) {
     o.place_by_rank[i] = i;
-    o.suit_bit[i] = 1u << (hand[i] / 13);
+    o.suit_bit[i] = 1u << SuitOf(hand[i]);
   }
   auto higher = [&](int a, int b) { return AceHighRank(hand[a]) > AceHighRank(hand[b]); };
   for (int i = 1; i < 5; ++i) {

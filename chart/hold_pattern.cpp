@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "cards/card_value.h"
 #include "strategy/rank_counts.h"
 
 namespace vp {
@@ -34,8 +35,8 @@ KeptCards Gather(const DealtCards& hand, unsigned hold) {
     ++k.count;
     k.counts += std::uint64_t{1} << (4 * rank);
     k.ranks |= 1u << rank;
-    k.suits |= 1u << (hand[i] / 13);
-    k.nibbles += RankNibble(hand[i] % 13);
+    k.suits |= 1u << SuitOf(hand[i]);
+    k.nibbles += RankNibble(RankOf(hand[i]));
   }
   return k;
 }
@@ -125,7 +126,7 @@ void SetDraw(const KeptCards& k, HoldPattern& p) {
 }  // namespace
 
 int AceHighRank(std::uint8_t card) {
-  const int rank = card % 13;
+  const int rank = RankOf(card);
   return rank == 0 ? kAce : rank + 1;
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "cards/card_value.h"
+
 namespace vp {
 
 namespace {
@@ -29,7 +31,7 @@ Facts Look(const DealtCards& hand, unsigned hold) {
   Facts f;
   unsigned kept_suits = 0;
   for (int i = 0; i < 5; ++i) {
-    if (((hold >> i) & 1u) != 0) kept_suits |= 1u << (hand[i] / 13);
+    if (((hold >> i) & 1u) != 0) kept_suits |= 1u << SuitOf(hand[i]);
   }
   for (int i = 0; i < 5; ++i) {
     const int rank = AceHighRank(hand[i]);
@@ -39,7 +41,7 @@ Facts Look(const DealtCards& hand, unsigned hold) {
       f.high_kept = f.high_kept || rank > kTen;
     } else {
       f.ten_thrown = f.ten_thrown || rank == kTen;
-      f.suit_thrown = f.suit_thrown || ((kept_suits >> (hand[i] / 13)) & 1u) != 0;
+      f.suit_thrown = f.suit_thrown || ((kept_suits >> SuitOf(hand[i])) & 1u) != 0;
     }
   }
   return f;

@@ -16,6 +16,7 @@
 #include "strategy/hold_ranking.h"
 #include "strategy/optimal_return.h"
 #include "strategy/parallel_for.h"
+#include "strategy/usable_cores.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(ChartReturn, IsWhatEveryDealPlayedByTheChartReturns) {
   const vp::MadeChart made =
       vp::MakeChart(vp::ParsePaySchedule("1,2,3,4,6,9,25,50,800"), vp::ChartLevel::Full);
   std::vector<Tally> tallies(vp::kDeckSize);
-  vp::ParallelFor(vp::kDeckSize, vp::AllCores(), [&](unsigned, std::size_t lowest) {
+  vp::ParallelFor(vp::kDeckSize, vp::UsableCores(), [&](unsigned, std::size_t lowest) {
     tallies[lowest].deals_by_line.assign(made.chart.lines.size(), 0);
     PlayDealsFrom(made.chart, static_cast<int>(lowest), tallies[lowest]);
   });
