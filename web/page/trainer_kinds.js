@@ -72,8 +72,16 @@
     return drawing(ranks, suited, straight);
   }
 
-  // A mistake's kind: the best hold's, thrown away for the one made.
+  const bits = (mask) => [0, 1, 2, 3, 4].filter((i) => (mask >> i) & 1).length;
+
+  // A mistake's kind: the best hold's, thrown away for the one made, or
+  // held with cards too many.
   vp.mistakeKind = function mistakeKind(cards, hold, best) {
+    if ((hold & best) === best && hold !== best) {
+      const extra = bits(hold) - bits(best);
+      return holdKind(cards, best) + ' held with ' +
+        (extra === 1 ? 'a card' : COUNT_WORDS[extra] + ' cards') + ' too many';
+    }
     return holdKind(cards, best) + ' thrown away for ' + holdKind(cards, hold);
   };
   vp.holdKind = holdKind;
