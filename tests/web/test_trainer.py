@@ -221,6 +221,24 @@ class TrainerTest(unittest.TestCase):
 
     # The hint.
 
+    def check_marks(self, positions):
+        """The hint's marks lie over the cards at these positions: card i is
+        x 30 + 120 i .. 130 + 120 i, y 120 .. 220 of the table."""
+        marks = self.js("""
+            const canvas = document.getElementById('table').getBoundingClientRect();
+            return Array.from(document.querySelectorAll('.trainer-mark')).map((m) => {
+              const r = m.getBoundingClientRect();
+              return [Number(m.dataset.position), (r.left - canvas.left) * 640 / canvas.width,
+                      (r.top - canvas.top) * 350 / canvas.height,
+                      (r.right - canvas.left) * 640 / canvas.width,
+                      (r.bottom - canvas.top) * 350 / canvas.height];
+            });""")
+        self.assertEqual([m[0] for m in marks], positions)
+        for position, left, top, right, bottom in marks:
+            for seen, table in [(left, 30 + 120 * position), (right, 130 + 120 * position),
+                                (top, 120), (bottom, 220)]:
+                self.assertAlmostEqual(seen, table, delta=1.0)
+
     def test_the_hint_marks_the_best_holds_cards_over_the_table(self):
         self.new_game(DEALS)
         self.keys(["5"])
@@ -232,20 +250,15 @@ class TrainerTest(unittest.TestCase):
         self.assertEqual(self.js(SCREEN_HASH), screen)
         best = [h for h in self.jacks if h["best"]][0]
         self.assertEqual(self.field("hint-value"), best["expected_return"])
-        marks = self.js("""
-            const canvas = document.getElementById('table').getBoundingClientRect();
-            return Array.from(document.querySelectorAll('.trainer-mark')).map((m) => {
-              const r = m.getBoundingClientRect();
-              return [Number(m.dataset.position), (r.left - canvas.left) * 640 / canvas.width,
-                      (r.top - canvas.top) * 350 / canvas.height,
-                      (r.right - canvas.left) * 640 / canvas.width,
-                      (r.bottom - canvas.top) * 350 / canvas.height];
-            });""")
-        self.assertEqual([m[0] for m in marks], [0, 1])  # the Jacks
-        for position, left, top, right, bottom in marks:
-            for seen, table in [(left, 30 + 120 * position), (right, 130 + 120 * position),
-                                (top, 120), (bottom, 220)]:
-                self.assertAlmostEqual(seen, table, delta=1.0)
+        self.check_marks([0, 1])  # the Jacks
+        self.browser.driver.set_window_size(900, 1000)  # the canvas moves; the marks follow
+        self.browser.wait_for("document.getElementById('table').getBoundingClientRect().width"
+                              " < 800")
+        self.browser.wait_for("(() => { const c = document.getElementById('table')"
+                              ".getBoundingClientRect(); const m = document.querySelector("
+                              "'.trainer-mark').getBoundingClientRect(); return Math.abs("
+                              "(m.left - c.left) * 640 / c.width - 30) < 1; })()")
+        self.check_marks([0, 1])
         self.keys([" "])
         self.draw_at_once(0)
         self.assertEqual(self.js("return document.querySelectorAll('.trainer-mark').length;"), 0)

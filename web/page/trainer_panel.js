@@ -225,17 +225,21 @@
       if (hand === null) {
         return;
       }
-      this.advice.replaceChildren(view().hint(hand.best));
-      this.say(this.advice.textContent);
+      // A warning shown stays above the hint: Enter still draws as held.
+      const hint = view().hint(hand.best);
+      if (this.warned !== null) {
+        this.advice.replaceChildren(this.advice.firstChild, hint);
+      } else {
+        this.advice.replaceChildren(hint);
+      }
+      this.say(hint.textContent);
       this.coach.show(true);
       this.markCards(hand.best[0].mask);
     }
 
     // Outlines over the canvas, placed as the cards are in the table's box.
     markCards(mask) {
-      const c = this.canvas;
-      Object.assign(this.overlay.style, { left: c.style.left, top: c.style.top,
-        width: c.style.width, height: c.style.height });
+      this.fitOverlay();
       const marks = [];
       for (let i = 0; i < 5; i += 1) {
         if (!((mask >> i) & 1)) continue;
@@ -250,6 +254,13 @@
       }
       this.overlay.replaceChildren(...marks);
       this.overlay.hidden = false;
+    }
+
+    // The overlay takes the canvas's box, which the page sets as it fits the view.
+    fitOverlay() {
+      const c = this.canvas;
+      Object.assign(this.overlay.style, { left: c.style.left, top: c.style.top,
+        width: c.style.width, height: c.style.height });
     }
 
     clearAdvice() {
@@ -328,6 +339,8 @@
     box.append(overlay);
     const trainer = new vp.Trainer({ runner, speaker, coach, overlay, canvas,
       storage: coach.storage });
+    // After the page has fitted the canvas to the box's new size.
+    new ResizeObserver(() => requestAnimationFrame(() => trainer.fitOverlay())).observe(box);
     runner.listen(trainer);
     window.addEventListener('beforeunload', (event) => {
       if (trainer.inPlay()) {
