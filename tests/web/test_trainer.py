@@ -199,6 +199,18 @@ class TrainerTest(unittest.TestCase):
         self.draw_at_once(1)  # the best hold
         self.assertIsNone(self.field("warning"))
 
+    def test_keys_typed_while_an_enter_is_decided_come_after_the_draw(self):
+        self.open(settings={"warn": True})
+        self.new_game([DEALS[1]])
+        self.keys(["1"] + HEARTS_KEYS[:-1])
+        read = self.js("return vpTest.keysRead();")
+        # The last hold, the draw and the key after the result in one go:
+        # the game has not yet read the hold as Enter comes.
+        self.js("const k = VideoPoker.runner.keyboard; k.push([32]); k.push([13]); k.push([32]);")
+        self.browser.wait_for_key_wait(read + 3)
+        self.assertEqual(self.events("result")[0]["held"], [True, False, True, True, True])
+        self.assertEqual(self.js("return vpTest.events().at(-1).event;"), "betPrompt")
+
     def test_draw_anyway_button_draws_as_held(self):
         self.open(settings={"warn": True})
         self.new_game(DEALS)

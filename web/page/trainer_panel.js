@@ -27,6 +27,7 @@
       this.session = [];
       this.warned = null;     // the hand warned of while its Enter is held back
       this.deciding = false;  // an Enter waits for the game to settle
+      this.typedAfter = [];   // and the keys typed meanwhile wait behind it
       this.releasing = false;
       this.decisionMs = [];   // from the Enter to the warning, or to the draw
       this.build();
@@ -146,7 +147,15 @@
 
     // The keyboard's gate: true lets the codes through to the game.
     gate(codes) {
-      if (this.releasing || this.phase !== 'holding' || codes.length !== 1) {
+      if (this.releasing) {
+        return true;
+      }
+      if (this.deciding) {
+        // Keys typed while an Enter is decided come after it.
+        if (codes.length !== 1 || codes[0] !== ENTER) this.typedAfter.push(codes);
+        return false;
+      }
+      if (this.phase !== 'holding' || codes.length !== 1) {
         return true;
       }
       if (HINT_CODES.has(codes[0])) {
@@ -155,9 +164,6 @@
       }
       if (codes[0] !== ENTER) {
         return true;
-      }
-      if (this.deciding) {
-        return false;  // the first Enter is still being decided
       }
       if (this.warned !== null || !this.settings.get('warn')) {
         this.draw();
@@ -174,6 +180,7 @@
       const keyboard = this.runner.keyboard;
       if (this.phase !== 'holding' || !this.runner.running) {
         this.deciding = false;
+        this.typedAfter = [];
         return;
       }
       if (!keyboard.waiting() || keyboard.codes.length > 0) {
@@ -185,13 +192,15 @@
       if (hand === null || !hand.mistake) {
         this.decisionMs.push(performance.now() - asked);
         this.release();
-        return;
+      } else {
+        this.warned = hand;
+        this.advice.replaceChildren(view().warning(hand, () => this.drawAnyway()));
+        this.say(view().warningWords(hand));
+        this.coach.show(true);
+        this.decisionMs.push(performance.now() - asked);
       }
-      this.warned = hand;
-      this.advice.replaceChildren(view().warning(hand, () => this.drawAnyway()));
-      this.say(view().warningWords(hand));
-      this.coach.show(true);
-      this.decisionMs.push(performance.now() - asked);
+      const typed = this.typedAfter.splice(0);
+      typed.forEach((codes) => this.runner.keyboard.push(codes));
     }
 
     drawAnyway() {
