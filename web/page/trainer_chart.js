@@ -39,6 +39,8 @@
     const root = svg('svg', { viewBox: `0 0 ${WIDTH} ${HEIGHT}`, class: 'trainer-chart',
       role: 'img', 'aria-label': chart.label });
     if (series.length === 0) {
+      root.append(svg('text', { x: WIDTH / 2, y: HEIGHT / 2, 'text-anchor': 'middle',
+        text: 'No hands yet' }));
       return root;
     }
     const xs = series.flatMap((s) => s.points.map((p) => p[0]));
@@ -58,8 +60,11 @@
       svg('text', { x: WIDTH - RIGHT, y: HEIGHT - 4, 'text-anchor': 'end', text: String(last) }));
     for (const s of series) {
       const points = s.points.map(([px, py]) => x(px).toFixed(1) + ',' + y(py).toFixed(1));
+      const [endX, endY] = s.points[s.points.length - 1];
       root.append(svg('polyline', { points: points.join(' '), class: s.className,
-        'data-series': s.name, 'data-values': JSON.stringify(s.points) }));
+        'data-series': s.name, 'data-values': JSON.stringify(s.points) }),
+      svg('circle', { cx: x(endX).toFixed(1), cy: y(endY).toFixed(1), r: 2.5,
+        class: s.className }));
     }
     return root;
   };
