@@ -212,12 +212,15 @@ class TrainerTest(unittest.TestCase):
         self.assertEqual(self.js("return vpTest.events().at(-1).event;"), "betPrompt")
 
     def test_draw_anyway_button_draws_as_held(self):
+        self.js("localStorage.setItem('videopoker.coach.shown', 'hidden');")
         self.open(settings={"warn": True})
+        self.assertTrue(self.js("return document.getElementById('coach').hidden;"))
         self.new_game(DEALS)
         self.keys(["5"] + ALL_HELD_KEYS)
         read = self.js("return vpTest.keysRead();")
         self.browser.type_without_waiting(Keys.ENTER)
         self.browser.wait_for("document.querySelector('#coach [data-action=draw-anyway]')")
+        self.assertFalse(self.js("return document.getElementById('coach').hidden;"))  # shown
         self.js("document.querySelector('#coach [data-action=draw-anyway]').click();")
         self.browser.wait_for_key_wait(read + 1)
         self.assertEqual(len(self.events("result")), 1)
@@ -228,8 +231,15 @@ class TrainerTest(unittest.TestCase):
         self.draw_at_once(0)
         self.assertIsNone(self.field("warning"))
         self.js("document.querySelector('[data-setting=warn]').click();")
-        self.assertEqual(json.loads(self.js(
-            "return localStorage.getItem('videopoker.trainer.settings');"))["warn"], True)
+        self.js("const s = document.querySelector('[data-setting=speed]'); s.value = 'fast';"
+                " s.dispatchEvent(new Event('change'));")
+        stored = json.loads(self.js("return localStorage.getItem('videopoker.trainer.settings');"))
+        self.assertEqual((stored["warn"], stored["speed"]), (True, "fast"))
+        self.assertEqual(self.js("return VideoPoker.runner.pace;"), 0.25)
+        self.open()
+        self.assertTrue(self.js("return document.querySelector('[data-setting=warn]').checked;"))
+        self.assertEqual(self.js("return document.querySelector('[data-setting=speed]').value;"),
+                         "fast")
 
     # The hint.
 
