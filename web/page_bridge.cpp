@@ -18,6 +18,7 @@ EM_JS(void, vp_tone_off, (), { Module['vpPage'].toneOff(); });
 EM_JS(void, vp_fill_crypto, (std::uint32_t* words, int count), {
   crypto.getRandomValues(HEAPU32.subarray(words >> 2, (words >> 2) + count));
 });
+EM_ASYNC_JS(void, vp_pause, (int milliseconds), { await Module['vpPage'].pause(milliseconds); });
 EM_JS(void, vp_table_event, (const char* json), { Module['vpPage'].tableEvent(UTF8ToString(json)); });
 // clang-format on
 
@@ -50,7 +51,7 @@ void ToneOff() {
 }
 
 void Sleep(std::uint16_t milliseconds) {
-  emscripten_sleep(milliseconds);
+  vp_pause(milliseconds);
 }
 
 std::uint64_t CryptoSeed() {

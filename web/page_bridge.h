@@ -25,7 +25,8 @@ void ShowFrame(const std::uint8_t* rgba);
 void ToneOn(std::uint16_t hertz);
 void ToneOff();
 
-// Waits for the given time.
+// Waits as the page decides for a pause the game asks for (the page's
+// speed of the deal may shorten it, or skip the wait).
 void Sleep(std::uint16_t milliseconds);
 
 // 64 bits from the browser's cryptographic random source.

@@ -17,6 +17,18 @@
       this.running = false;
       this.games = 0;
       this.listeners = [];
+      // How long the game's pauses last: 1 as the game asks, 0 none at all.
+      this.pace = 1;
+    }
+
+    // A pause the game asks for, as long as the page's pace makes it; with
+    // none, the game goes on at once (its order of events is kept).
+    pause(milliseconds) {
+      const wait = milliseconds * this.pace;
+      if (!(wait > 0)) {
+        return Promise.resolve();
+      }
+      return new Promise((resolve) => setTimeout(resolve, wait));
     }
 
     // listener: an object with a method for each event it wants, named as
@@ -45,6 +57,7 @@
         showFrame: (rgba) => this.screen.show(rgba),
         toneOn: (hertz) => this.speaker.toneOn(hertz),
         toneOff: () => this.speaker.toneOff(),
+        pause: (milliseconds) => this.pause(milliseconds),
         tableEvent: (json) => this.tell(JSON.parse(json)),
       };
     }

@@ -19,6 +19,8 @@
       this.codes = [];
       this.waiter = null;
       this.listening = false;
+      // Asked before codes are queued: false keeps them from the game.
+      this.gate = null;
     }
 
     // Starts a game's keys: nothing typed before counts.
@@ -52,11 +54,14 @@
     }
 
     push(codes) {
+      if (this.gate !== null && !this.gate(codes)) {
+        return;
+      }
       this.codes.push(...codes);
       if (this.waiter !== null && this.codes.length > 0) {
         const resolve = this.waiter;
         this.waiter = null;
-          resolve(this.codes.shift());
+        resolve(this.codes.shift());
       }
     }
 

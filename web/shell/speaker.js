@@ -30,6 +30,15 @@
       this.offset = null;  // audio clock minus page clock, in seconds
       this.lastEnd = 0;    // where the last tone ends on the audio clock
       this.sleepTimer = null;
+      this.volume = 1;     // 0..1 of the loudness
+      this.muted = false;  // a muted speaker starts no oscillator
+    }
+
+    setVolume(volume) {
+      this.volume = Math.min(1, Math.max(0, Number(volume) || 0));
+      if (this.output !== null) {
+        this.output.gain.value = LOUDNESS * this.volume;
+      }
     }
 
     // The first key or click: the context is made and started. It sleeps
@@ -41,7 +50,7 @@
       try {
         this.context = new this.AudioContextClass();
         this.output = this.context.createGain();
-        this.output.gain.value = LOUDNESS;
+        this.output.gain.value = LOUDNESS * this.volume;
         this.output.connect(this.context.destination);
       } catch (error) {
         this.context = null;
@@ -73,7 +82,7 @@
       const startedAt = this.toneStartedAt;
       const stoppedAt = this.now();
       this.toneStartedAt = null;
-      if (this.context !== null) {
+      if (this.context !== null && !this.muted) {
         this.schedule(startedAt, stoppedAt);
       }
     }

@@ -32,6 +32,7 @@
   });
   vp.runner = runner;
   vp.coach = vp.installCoachPanel(runner);
+  vp.trainer = vp.installTrainer(runner, speaker, vp.coach);
   if (vp.installTestHook) {
     vp.installTestHook(runner);
   }

@@ -102,3 +102,18 @@ test('between games keys go to the page, and a new game starts with none pending
   assert.strictEqual(keyboard.take(), -1);
   assert.strictEqual(seen.firstInput, 3);
 });
+
+test('the gate keeps the codes it refuses from the game, a waiting read too', async () => {
+  const { keyboard } = setUp();
+  keyboard.listen();
+  const asked = [];
+  keyboard.gate = (codes) => { asked.push(codes.slice()); return codes[0] !== 13; };
+  const read = keyboard.wait();
+  keyboard.onKeyDown(keyDown('Enter', 'Enter'));
+  assert.ok(keyboard.waiting());
+  keyboard.onKeyDown(keyDown('ArrowLeft', 'ArrowLeft'));
+  assert.strictEqual(await read, 0);
+  assert.strictEqual(keyboard.take(), 75);
+  assert.strictEqual(keyboard.take(), -1);
+  assert.deepStrictEqual(JSON.parse(JSON.stringify(asked)), [[13], [0, 75]]);
+});
