@@ -15,7 +15,9 @@ struct KeyCodes {
   bool operator==(const KeyCodes&) const = default;
 };
 
-// Translates a key going down (or repeating) into PC keyboard codes:
+// Translates a key going down (or repeating) into PC keyboard codes, as the
+// page's web/shell/key_codes.js does; both are tested against
+// tests/cases/keys.txt:
 //   Esc 27, Enter and keypad Enter 13, space 32, Backspace 8, Tab 9;
 //   the digit row by key position, whatever the layout and Shift;
 //   letters as the layout names them, lower case, upper case with Shift or
@@ -23,9 +25,10 @@ struct KeyCodes {
 //   punctuation as the layout names it, with Shift as on the PC keyboard
 //   (',' and '<', '/' and '?' ...);
 //   a key the layout names with a character outside these codes (a Cyrillic
-//   letter, an umlaut) as the key in its place on the PC keyboard;
-//   keypad digits with Num Lock on, and its arrows and editing keys with
-//   Num Lock off; keypad + - * / = always;
+//   letter, an umlaut), or with none (a dead key), as the key in its place
+//   on the PC keyboard;
+//   keypad digits and point with Num Lock on, by their place, and its arrows
+//   and editing keys with Num Lock off; keypad + - * / = always;
 //   arrows 0,72 up  0,75 left  0,77 right  0,80 down; Home 71, PgUp 73,
 //   End 79, PgDn 81, Ins 82, Del 83, F1..F10 59..68, F11 133, F12 134 (all
 //   after a 0).

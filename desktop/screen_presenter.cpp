@@ -57,6 +57,16 @@ PixelSize LargestDisplay() {
   return largest;
 }
 
+// The largest texture the renderer can make, which is also the most a card's
+// renderer draws into a window at once; nothing when it names no limit.
+PixelSize LargestPicture(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) {
+    return {};
+  }
+  return {info.max_texture_width, info.max_texture_height};
+}
+
 }  // namespace
 
 bool ScreenPresenter::Create(SDL_Window* window, std::string& failure) {
@@ -167,8 +177,7 @@ PixelSize ScreenPresenter::ShownSize() const {
 void ScreenPresenter::Present() {
   SDL_Renderer* renderer = renderer_.get();
   const PixelSize shown = ShownSize();
-  const ViewLayout layout = FitView(shown.w, shown.h, LargestDisplay());
-  const SDL_Rect view{layout.view.x, layout.view.y, layout.view.w, layout.view.h};
+  const ViewLayout layout = FitView(shown.w, shown.h, LargestDisplay(), LargestPicture(renderer));
 
   SDL_Texture* source = screen_.get();
   if (EnsureScaledTarget(layout) && SDL_SetRenderTarget(renderer, scaled_.get()) == 0) {
@@ -176,10 +185,16 @@ void ScreenPresenter::Present() {
     SDL_SetRenderTarget(renderer, nullptr);
     source = scaled_.get();
   }
+  SDL_RenderSetViewport(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  if (view.w > 0 && view.h > 0) {
-    SDL_RenderCopy(renderer, source, nullptr, &view);
+  if (layout.view.w > 0 && layout.view.h > 0) {
+    // Drawn through a viewport of the view's own size: a card's renderer
+    // cannot take a viewport as large as a window beyond its largest picture.
+    const SDL_Rect view{layout.view.x, layout.view.y, layout.view.w, layout.view.h};
+    const SDL_Rect whole{0, 0, layout.view.w, layout.view.h};
+    SDL_RenderSetViewport(renderer, &view);
+    SDL_RenderCopy(renderer, source, nullptr, &whole);
   }
   SDL_RenderPresent(renderer);
 }

@@ -12,39 +12,40 @@ int CeilDiv(int a, int b) {
   return a / b + (a % b != 0 ? 1 : 0);
 }
 
-ViewRect Largest4By3(int window_w, int window_h) {
-  ViewRect view;
+// The size of the largest 4:3 rectangle in a box of w x h.
+PixelSize Largest4By3(int w, int h) {
   // Compare w * 3 with h * 4 in 64 bits so that huge sizes cannot overflow.
-  if (static_cast<long long>(window_w) * 3 >= static_cast<long long>(window_h) * 4) {
-    view.h = window_h;
-    view.w = static_cast<int>((static_cast<long long>(window_h) * 4 + 1) / 3);
-    view.w = std::min(view.w, window_w);
-  } else {
-    view.w = window_w;
-    view.h = static_cast<int>((static_cast<long long>(window_w) * 3 + 2) / 4);
-    view.h = std::min(view.h, window_h);
+  if (static_cast<long long>(w) * 3 >= static_cast<long long>(h) * 4) {
+    return {std::min(w, static_cast<int>((static_cast<long long>(h) * 4 + 1) / 3)), h};
   }
-  view.x = (window_w - view.w) / 2;
-  view.y = (window_h - view.h) / 2;
-  return view;
+  return {w, std::min(h, static_cast<int>((static_cast<long long>(w) * 3 + 2) / 4))};
+}
+
+PixelSize OrDefault(PixelSize size, PixelSize fallback) {
+  return size.w > 0 && size.h > 0 ? size : fallback;
+}
+
+// The smallest factor whose blow-up of `length` pixels covers `covered`, but
+// no more than `most` pixels hold.
+int Factor(int covered, int length, int most) {
+  return std::max(1, std::min(CeilDiv(covered, length), most / length));
 }
 
 }  // namespace
 
-ViewLayout FitView(int window_w, int window_h, PixelSize largest_screen) {
+ViewLayout FitView(int window_w, int window_h, PixelSize largest_screen,
+                   PixelSize largest_picture) {
   ViewLayout layout;
   if (window_w <= 0 || window_h <= 0) {
     return layout;
   }
-  layout.view = Largest4By3(window_w, window_h);
-  if (largest_screen.w <= 0 || largest_screen.h <= 0) {
-    largest_screen = kLargestKnownScreen;
-  }
-  const ViewRect screen_view = Largest4By3(largest_screen.w, largest_screen.h);
-  const int w = std::min(layout.view.w, screen_view.w);
-  const int h = std::min(layout.view.h, screen_view.h);
-  layout.scale_x = std::max(1, CeilDiv(w, ScreenWidth));
-  layout.scale_y = std::max(1, CeilDiv(h, ScreenHeight));
+  const PixelSize picture = OrDefault(largest_picture, kLargestPicture);
+  const PixelSize view = Largest4By3(std::min(window_w, picture.w), std::min(window_h, picture.h));
+  layout.view = {(window_w - view.w) / 2, (window_h - view.h) / 2, view.w, view.h};
+  const PixelSize screen = OrDefault(largest_screen, kLargestKnownScreen);
+  const PixelSize screen_view = Largest4By3(screen.w, screen.h);
+  layout.scale_x = Factor(std::min(view.w, screen_view.w), ScreenWidth, picture.w);
+  layout.scale_y = Factor(std::min(view.h, screen_view.h), ScreenHeight, picture.h);
   return layout;
 }
 

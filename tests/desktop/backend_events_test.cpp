@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/platform.h"
 #include "desktop/sdl_backend.h"
+#include "platform/platform.h"
 #include "tests/desktop/env_override.h"
 
 namespace vp {

@@ -2,162 +2,240 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "tests/desktop/case_lines.h"
 #include "tests/support/case_names.h"
 
 namespace vp {
 namespace {
 
-KeyCodes None() {
-  return {};
-}
-KeyCodes Char(std::uint8_t c) {
-  return KeyCodes{{c, 0}, 1};
-}
-KeyCodes Ext(std::uint8_t scan) {
-  return KeyCodes{{0, scan}, 2};
-}
-
+// The key presses of tests/cases/keys.txt as SDL gives them.
 struct KeyCase {
-  const char* name;
-  SDL_Scancode scancode;
-  SDL_Keycode keycode;
-  std::uint16_t modifiers;
+  std::string name;
+  SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+  SDL_Keycode keycode = SDLK_UNKNOWN;
+  std::uint16_t modifiers = KMOD_NONE;
+  bool toggles = false;
   KeyCodes expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
-  return out << c.name;
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << c.name;
 }
 
-class TranslateKeyTable : public ::testing::TestWithParam<KeyCase> {};
+// The places of KeyboardEvent.code that are not in a run of letters, digits,
+// function keys or keypad digits.
+const std::map<std::string, SDL_Scancode>& NamedPlaces() {
+  static const std::map<std::string, SDL_Scancode> places = {
+      {"Escape", SDL_SCANCODE_ESCAPE},
+      {"Enter", SDL_SCANCODE_RETURN},
+      {"NumpadEnter", SDL_SCANCODE_KP_ENTER},
+      {"Space", SDL_SCANCODE_SPACE},
+      {"Backspace", SDL_SCANCODE_BACKSPACE},
+      {"Tab", SDL_SCANCODE_TAB},
+      {"NumpadDecimal", SDL_SCANCODE_KP_PERIOD},
+      {"NumpadAdd", SDL_SCANCODE_KP_PLUS},
+      {"NumpadSubtract", SDL_SCANCODE_KP_MINUS},
+      {"NumpadMultiply", SDL_SCANCODE_KP_MULTIPLY},
+      {"NumpadDivide", SDL_SCANCODE_KP_DIVIDE},
+      {"NumpadEqual", SDL_SCANCODE_KP_EQUALS},
+      {"ArrowUp", SDL_SCANCODE_UP},
+      {"ArrowLeft", SDL_SCANCODE_LEFT},
+      {"ArrowRight", SDL_SCANCODE_RIGHT},
+      {"ArrowDown", SDL_SCANCODE_DOWN},
+      {"Home", SDL_SCANCODE_HOME},
+      {"End", SDL_SCANCODE_END},
+      {"PageUp", SDL_SCANCODE_PAGEUP},
+      {"PageDown", SDL_SCANCODE_PAGEDOWN},
+      {"Insert", SDL_SCANCODE_INSERT},
+      {"Delete", SDL_SCANCODE_DELETE},
+      {"ShiftLeft", SDL_SCANCODE_LSHIFT},
+      {"NumLock", SDL_SCANCODE_NUMLOCKCLEAR},
+      {"CapsLock", SDL_SCANCODE_CAPSLOCK},
+      {"Backquote", SDL_SCANCODE_GRAVE},
+      {"Minus", SDL_SCANCODE_MINUS},
+      {"Equal", SDL_SCANCODE_EQUALS},
+      {"BracketLeft", SDL_SCANCODE_LEFTBRACKET},
+      {"BracketRight", SDL_SCANCODE_RIGHTBRACKET},
+      {"Backslash", SDL_SCANCODE_BACKSLASH},
+      {"IntlBackslash", SDL_SCANCODE_NONUSBACKSLASH},
+      {"Semicolon", SDL_SCANCODE_SEMICOLON},
+      {"Quote", SDL_SCANCODE_APOSTROPHE},
+      {"Comma", SDL_SCANCODE_COMMA},
+      {"Period", SDL_SCANCODE_PERIOD},
+      {"Slash", SDL_SCANCODE_SLASH},
+  };
+  return places;
+}
 
-TEST_P(TranslateKeyTable, GivesThePcCodes) {
-  const KeyCase& c = GetParam();
-  const KeyCodes got = TranslateKey(c.scancode, c.keycode, c.modifiers);
-  EXPECT_EQ(got.count, c.expected.count) << c.name;
-  for (int i = 0; i < c.expected.count && i < got.count; ++i) {
-    EXPECT_EQ(got.code[i], c.expected.code[i]) << c.name << " code " << i;
+// "KeyA" .. "KeyZ", "Digit0" .. "Digit9", "F1" .. "F12", "Numpad0" .. "Numpad9".
+std::optional<SDL_Scancode> PlaceInARun(const std::string& place) {
+  struct Run {
+    std::string_view prefix;
+    std::string_view names;
+    SDL_Scancode first;
+  };
+  static constexpr Run runs[] = {
+      {"Key", "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z", SDL_SCANCODE_A},
+      {"Digit", "1 2 3 4 5 6 7 8 9 0", SDL_SCANCODE_1},
+      {"F", "1 2 3 4 5 6 7 8 9 10 11 12", SDL_SCANCODE_F1},
+      {"Numpad", "1 2 3 4 5 6 7 8 9 0", SDL_SCANCODE_KP_1},
+  };
+  for (const Run& run : runs) {
+    if (place.rfind(run.prefix, 0) != 0) {
+      continue;
+    }
+    std::istringstream names{std::string(run.names)};
+    std::string name;
+    for (int i = 0; names >> name; ++i) {
+      if (place.substr(run.prefix.size()) == name) {
+        return static_cast<SDL_Scancode>(run.first + i);
+      }
+    }
   }
+  return std::nullopt;
 }
 
-constexpr std::uint16_t kNum = KMOD_NUM;
+std::optional<SDL_Scancode> ScancodeOf(const std::string& place) {
+  const auto named = NamedPlaces().find(place);
+  if (named != NamedPlaces().end()) {
+    return named->second;
+  }
+  return PlaceInARun(place);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, TranslateKeyTable,
-    ::testing::Values(
-        KeyCase{"Esc", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE, Char(27)},
-        KeyCase{"Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_NONE, Char(13)},
-        KeyCase{"keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, kNum, Char(13)},
-        KeyCase{"keypad Enter without Num Lock", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NONE,
-                Char(13)},
-        KeyCase{"space", SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_NONE, Char(32)},
-        KeyCase{"Backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KMOD_NONE, Char(8)},
-        KeyCase{"Tab", SDL_SCANCODE_TAB, SDLK_TAB, KMOD_NONE, Char(9)},
-        KeyCase{"digit 1", SDL_SCANCODE_1, SDLK_1, KMOD_NONE, Char('1')},
-        KeyCase{"digit 5", SDL_SCANCODE_5, SDLK_5, KMOD_NONE, Char('5')},
-        KeyCase{"digit 9", SDL_SCANCODE_9, SDLK_9, KMOD_NONE, Char('9')},
-        KeyCase{"digit 0", SDL_SCANCODE_0, SDLK_0, KMOD_NONE, Char('0')},
-        // A layout whose digit row gives other symbols unshifted still gives digits.
-        KeyCase{"digit 3 on a layout with quotes there", SDL_SCANCODE_3, SDLK_QUOTEDBL, KMOD_NONE,
-                Char('3')},
-        KeyCase{"digit 2 with Shift", SDL_SCANCODE_2, SDLK_2, KMOD_LSHIFT, Char('2')},
-        KeyCase{"keypad 1 with Num Lock", SDL_SCANCODE_KP_1, SDLK_KP_1, kNum, Char('1')},
-        KeyCase{"keypad 5 with Num Lock", SDL_SCANCODE_KP_5, SDLK_KP_5, kNum, Char('5')},
-        KeyCase{"keypad 0 with Num Lock", SDL_SCANCODE_KP_0, SDLK_KP_0, kNum, Char('0')},
-        KeyCase{"keypad 9 with Num Lock", SDL_SCANCODE_KP_9, SDLK_KP_9, kNum, Char('9')},
-        KeyCase{"keypad point with Num Lock", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, kNum,
-                Char('.')},
-        KeyCase{"keypad plus", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_NONE, Char('+')},
-        KeyCase{"up", SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE, Ext(72)},
-        KeyCase{"left", SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_NONE, Ext(75)},
-        KeyCase{"right", SDL_SCANCODE_RIGHT, SDLK_RIGHT, KMOD_NONE, Ext(77)},
-        KeyCase{"down", SDL_SCANCODE_DOWN, SDLK_DOWN, KMOD_NONE, Ext(80)},
-        KeyCase{"right with Num Lock on", SDL_SCANCODE_RIGHT, SDLK_RIGHT, kNum, Ext(77)},
-        KeyCase{"right with Shift", SDL_SCANCODE_RIGHT, SDLK_RIGHT, KMOD_RSHIFT, Ext(77)},
-        KeyCase{"keypad 8 without Num Lock", SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NONE, Ext(72)},
-        KeyCase{"keypad 4 without Num Lock", SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NONE, Ext(75)},
-        KeyCase{"keypad 6 without Num Lock", SDL_SCANCODE_KP_6, SDLK_KP_6, KMOD_NONE, Ext(77)},
-        KeyCase{"keypad 2 without Num Lock", SDL_SCANCODE_KP_2, SDLK_KP_2, KMOD_NONE, Ext(80)},
-        KeyCase{"keypad 7 without Num Lock", SDL_SCANCODE_KP_7, SDLK_KP_7, KMOD_NONE, Ext(71)},
-        KeyCase{"keypad 0 without Num Lock", SDL_SCANCODE_KP_0, SDLK_KP_0, KMOD_NONE, Ext(82)},
-        KeyCase{"keypad point without Num Lock", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NONE,
-                Ext(83)},
-        KeyCase{"keypad 5 without Num Lock", SDL_SCANCODE_KP_5, SDLK_KP_5, KMOD_NONE, None()},
-        KeyCase{"Home", SDL_SCANCODE_HOME, SDLK_HOME, KMOD_NONE, Ext(71)},
-        KeyCase{"Page Down", SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, KMOD_NONE, Ext(81)},
-        KeyCase{"Delete", SDL_SCANCODE_DELETE, SDLK_DELETE, KMOD_NONE, Ext(83)},
-        KeyCase{"F1", SDL_SCANCODE_F1, SDLK_F1, KMOD_NONE, Ext(59)},
-        KeyCase{"F10", SDL_SCANCODE_F10, SDLK_F10, KMOD_NONE, Ext(68)},
-        KeyCase{"F5", SDL_SCANCODE_F5, SDLK_F5, KMOD_NONE, Ext(63)},
-        // F11 switches full screen before the game could see it.
-        KeyCase{"F11", SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE, Ext(133)},
-        KeyCase{"F12", SDL_SCANCODE_F12, SDLK_F12, KMOD_NONE, Ext(134)},
-        KeyCase{"Page Up", SDL_SCANCODE_PAGEUP, SDLK_PAGEUP, KMOD_NONE, Ext(73)},
-        KeyCase{"End", SDL_SCANCODE_END, SDLK_END, KMOD_NONE, Ext(79)},
-        KeyCase{"Insert", SDL_SCANCODE_INSERT, SDLK_INSERT, KMOD_NONE, Ext(82)},
-        KeyCase{"letter a", SDL_SCANCODE_A, SDLK_a, KMOD_NONE, Char('a')},
-        KeyCase{"letter z", SDL_SCANCODE_Z, SDLK_z, KMOD_NONE, Char('z')},
-        // The letter follows the layout, not the key's place.
-        KeyCase{"letter a where q is on other layouts", SDL_SCANCODE_Q, SDLK_a, KMOD_NONE,
-                Char('a')},
-        KeyCase{"letter with Shift", SDL_SCANCODE_Q, SDLK_q, KMOD_LSHIFT, Char('Q')},
-        KeyCase{"letter with Caps Lock", SDL_SCANCODE_M, SDLK_m, KMOD_CAPS, Char('M')},
-        KeyCase{"letter with Caps Lock and Shift", SDL_SCANCODE_M, SDLK_m, KMOD_CAPS | KMOD_RSHIFT,
-                Char('m')},
-        KeyCase{"letter with Num Lock", SDL_SCANCODE_Y, SDLK_y, kNum, Char('y')},
-        KeyCase{"letter with Ctrl", SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL, None()},
-        KeyCase{"digit with Alt", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, None()},
-        KeyCase{"Enter with Alt", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_RALT, None()},
-        KeyCase{"space with the system key", SDL_SCANCODE_SPACE, SDLK_SPACE, KMOD_LGUI, None()},
-        KeyCase{"Shift alone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, None()},
-        KeyCase{"Num Lock itself", SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR, kNum, None()},
-        KeyCase{"backquote", SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, KMOD_NONE, Char('`')},
-        KeyCase{"minus", SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_NONE, Char('-')},
-        KeyCase{"equals", SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_NONE, Char('=')},
-        KeyCase{"left bracket", SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, KMOD_NONE, Char('[')},
-        KeyCase{"right bracket", SDL_SCANCODE_RIGHTBRACKET, SDLK_RIGHTBRACKET, KMOD_NONE,
-                Char(']')},
-        KeyCase{"backslash", SDL_SCANCODE_BACKSLASH, SDLK_BACKSLASH, KMOD_NONE, Char('\\')},
-        KeyCase{"semicolon", SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, KMOD_NONE, Char(';')},
-        KeyCase{"apostrophe", SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, KMOD_NONE, Char('\'')},
-        KeyCase{"comma", SDL_SCANCODE_COMMA, SDLK_COMMA, KMOD_NONE, Char(',')},
-        KeyCase{"full stop", SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_NONE, Char('.')},
-        KeyCase{"slash", SDL_SCANCODE_SLASH, SDLK_SLASH, KMOD_NONE, Char('/')},
-        KeyCase{"full stop with Shift", SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_LSHIFT, Char('>')},
-        KeyCase{"slash with Shift", SDL_SCANCODE_SLASH, SDLK_SLASH, KMOD_RSHIFT, Char('?')},
-        KeyCase{"backquote with Shift", SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, KMOD_LSHIFT, Char('~')},
-        KeyCase{"apostrophe with Shift", SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, KMOD_LSHIFT,
-                Char('"')},
-        KeyCase{"full stop with Caps Lock", SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_CAPS, Char('.')},
-        KeyCase{"keypad minus", SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, KMOD_NONE, Char('-')},
-        KeyCase{"keypad times", SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, kNum, Char('*')},
-        KeyCase{"keypad divide", SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, KMOD_NONE, Char('/')},
-        KeyCase{"keypad equals", SDL_SCANCODE_KP_EQUALS, SDLK_KP_EQUALS, KMOD_NONE, Char('=')},
-        // Layouts that name a key otherwise than the PC keyboard does.
-        KeyCase{"comma where m is on other layouts", SDL_SCANCODE_M, SDLK_COMMA, KMOD_NONE,
-                Char(',')},
-        KeyCase{"less-than key of a European keyboard", SDL_SCANCODE_NONUSBACKSLASH, SDLK_LESS,
-                KMOD_NONE, Char('<')},
-        KeyCase{"umlaut where semicolon is on the PC", SDL_SCANCODE_SEMICOLON, 0xF6, KMOD_NONE,
-                Char(';')},
-        KeyCase{"umlaut with Shift", SDL_SCANCODE_SEMICOLON, 0xF6, KMOD_LSHIFT, Char(':')},
-        KeyCase{"Cyrillic letter where f is on the PC", SDL_SCANCODE_F, 0x430, KMOD_NONE,
-                Char('f')},
-        KeyCase{"Cyrillic letter with Shift", SDL_SCANCODE_F, 0x430, KMOD_LSHIFT, Char('F')},
-        KeyCase{"full stop with Ctrl", SDL_SCANCODE_PERIOD, SDLK_PERIOD, KMOD_LCTRL, None()},
-        KeyCase{"bracket with Alt", SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, KMOD_LALT, None()},
-        KeyCase{"slash with the system key", SDL_SCANCODE_SLASH, SDLK_SLASH, KMOD_RGUI, None()},
-        KeyCase{"keypad plus with Ctrl", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_RCTRL, None()},
-        KeyCase{"umlaut with Alt", SDL_SCANCODE_SEMICOLON, 0xF6, KMOD_LALT, None()},
-        KeyCase{"Caps Lock itself", SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, KMOD_CAPS, None()}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return test::CaseName(info.param.name); });
+// One ASCII character or U+hex: its code; "place": the key code SDL gives a
+// key it names by its place; "none": no name.
+std::optional<SDL_Keycode> KeycodeOf(const std::string& named, SDL_Scancode scancode) {
+  if (named == "place") {
+    return SDL_SCANCODE_TO_KEYCODE(scancode);
+  }
+  if (named == "none") {
+    return SDLK_UNKNOWN;
+  }
+  if (named.size() == 1 && static_cast<unsigned char>(named[0]) < 0x80) {
+    return static_cast<SDL_Keycode>(named[0]);
+  }
+  if (named.size() > 2 && named.rfind("U+", 0) == 0) {
+    return static_cast<SDL_Keycode>(std::stoul(named.substr(2), nullptr, 16));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint16_t> ModifiersOf(const std::string& held) {
+  static const std::map<std::string, std::uint16_t> modifiers = {
+      {"shift", KMOD_LSHIFT}, {"rshift", KMOD_RSHIFT}, {"ctrl", KMOD_LCTRL}, {"rctrl", KMOD_RCTRL},
+      {"alt", KMOD_LALT},     {"ralt", KMOD_RALT},     {"meta", KMOD_LGUI},  {"rmeta", KMOD_RGUI},
+      {"caps", KMOD_CAPS},    {"num", KMOD_NUM}};
+  std::uint16_t all = KMOD_NONE;
+  if (held == "-") {
+    return all;
+  }
+  std::istringstream names(held);
+  for (std::string name; std::getline(names, name, ',');) {
+    const auto found = modifiers.find(name);
+    if (found == modifiers.end()) {
+      return std::nullopt;
+    }
+    all = static_cast<std::uint16_t>(all | found->second);
+  }
+  return all;
+}
+
+std::optional<KeyCodes> CodesOf(const std::string& codes) {
+  KeyCodes result;
+  if (codes == "-") {
+    return result;
+  }
+  std::istringstream numbers(codes);
+  for (std::string number; std::getline(numbers, number, ',');) {
+    if (result.count == result.code.size()) {
+      return std::nullopt;
+    }
+    result.code[result.count++] = static_cast<std::uint8_t>(std::stoi(number));
+  }
+  return result;
+}
+
+// columns: place held named typed codes name; the typed column is the page's.
+std::optional<KeyCase> ParseKeyCase(const std::vector<std::string>& columns) {
+  const auto scancode = ScancodeOf(columns[0]);
+  const auto modifiers = ModifiersOf(columns[1]);
+  if (!scancode || !modifiers) {
+    return std::nullopt;
+  }
+  const auto keycode = KeycodeOf(columns[2], *scancode);
+  const bool toggles = columns[4] == "full";
+  const auto codes = toggles ? std::optional<KeyCodes>(KeyCodes{}) : CodesOf(columns[4]);
+  if (!keycode || !codes) {
+    return std::nullopt;
+  }
+  return KeyCase{columns[5], *scancode, *keycode, *modifiers, toggles, *codes};
+}
+
+struct KeyCases {
+  std::vector<KeyCase> cases;
+  std::string error;
+};
+
+const KeyCases& SharedKeyCases() {
+  static const KeyCases read = [] {
+    KeyCases result;
+    for (const test::CaseLine& line :
+         test::ReadCaseLines(test::CaseFile("keys.txt"), 6, result.error)) {
+      const auto c = ParseKeyCase(line.columns);
+      if (!c) {
+        result.error = "keys.txt:" + std::to_string(line.number) + ": not a key SDL knows";
+        break;
+      }
+      result.cases.push_back(*c);
+    }
+    return result;
+  }();
+  return read;
+}
+
+TEST(SharedKeyCases, TheSharedFileReadsWhole) {
+  EXPECT_EQ(SharedKeyCases().error, "");
+  EXPECT_GE(SharedKeyCases().cases.size(), 100u);
+}
+
+class SharedKeyTable : public ::testing::TestWithParam<KeyCase> {};
+
+// What the window does with a key going down: the full-screen keys first,
+// then the codes for the game.
+TEST_P(SharedKeyTable, GivesTheGameThePcCodes) {
+  const KeyCase& c = GetParam();
+  ASSERT_EQ(TogglesFullScreen(c.scancode, c.modifiers), c.toggles);
+  if (c.toggles) {
+    return;
+  }
+  EXPECT_EQ(TranslateKey(c.scancode, c.keycode, c.modifiers), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SharedKeyTable, ::testing::ValuesIn(SharedKeyCases().cases),
+                         [](const ::testing::TestParamInfo<KeyCase>& info) {
+                           return test::CaseName(info.param.name);
+                         });
+
+// What the full-screen keys would give, were the game ever to see them.
+TEST(TranslateKey, GivesTheFullScreenKeysAsThePcKeyboardDoes) {
+  EXPECT_EQ(TranslateKey(SDL_SCANCODE_F11, SDLK_F11, KMOD_NONE), (KeyCodes{{0, 133}, 2}));
+  EXPECT_EQ(TranslateKey(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_RALT), KeyCodes{});
+}
 
 // Whatever the layout names them, the keys of the character block, the
 // keypad with Num Lock and the function keys all give a code.
 TEST(TranslateKey, EveryCharacterAndFunctionKeyGivesACode) {
+  constexpr std::uint16_t kNum = KMOD_NUM;
   const std::pair<SDL_Scancode, SDL_Scancode> ranges[] = {
       {SDL_SCANCODE_A, SDL_SCANCODE_SLASH},
       {SDL_SCANCODE_F1, SDL_SCANCODE_F12},

@@ -1,8 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/platform.h"
 #include "desktop/sdl_backend.h"
+#include "platform/platform.h"
 #include "tests/desktop/env_override.h"
 
 namespace vp {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "graphics/graph.h"
+#include "tests/desktop/case_lines.h"
 #include "tests/support/case_names.h"
 
 namespace vp {
@@ -21,42 +26,94 @@ void PrintTo(const ViewLayout& layout, std::ostream* out) {
 namespace {
 
 struct FitCase {
-  int window_w;
-  int window_h;
+  std::string name;
+  int window_w = 0;
+  int window_h = 0;
+  PixelSize screen;
+  PixelSize picture;
   ViewLayout expected;
 };
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+  *out << c.name << ": window " << c.window_w << " x " << c.window_h;
+}
+
+bool ParseNumber(const std::string& text, int& number) {
+  const char* end = text.data() + text.size();
+  const auto [stop, failure] = std::from_chars(text.data(), end, number);
+  return failure == std::errc() && stop == end;
+}
+
+// "WxH", or "-" for a size not known.
+bool ParseSize(const std::string& text, PixelSize& size) {
+  if (text == "-") {
+    size = {};
+    return true;
+  }
+  const std::size_t x = text.find('x');
+  return x != std::string::npos && ParseNumber(text.substr(0, x), size.w) &&
+         ParseNumber(text.substr(x + 1), size.h);
+}
+
+bool ParseFitCase(const std::vector<std::string>& c, FitCase& out) {
+  ViewRect& v = out.expected.view;
+  out.name = c[10];
+  return ParseNumber(c[0], out.window_w) && ParseNumber(c[1], out.window_h) &&
+         ParseSize(c[2], out.screen) && ParseSize(c[3], out.picture) && ParseNumber(c[4], v.x) &&
+         ParseNumber(c[5], v.y) && ParseNumber(c[6], v.w) && ParseNumber(c[7], v.h) &&
+         ParseNumber(c[8], out.expected.scale_x) && ParseNumber(c[9], out.expected.scale_y);
+}
+
+struct FitCases {
+  std::vector<FitCase> cases;
+  std::string error;
+};
+
+const FitCases& ViewFittingCases() {
+  static const FitCases read = [] {
+    FitCases result;
+    for (const test::CaseLine& line :
+         test::ReadCaseLines(test::CaseFile("view_fitting.txt"), 11, result.error)) {
+      FitCase c;
+      if (!ParseFitCase(line.columns, c)) {
+        result.error = "view_fitting.txt:" + std::to_string(line.number) + ": not a case";
+        break;
+      }
+      result.cases.push_back(c);
+    }
+    return result;
+  }();
+  return read;
+}
+
+TEST(ViewFittingCases, TheSharedFileReadsWhole) {
+  EXPECT_EQ(ViewFittingCases().error, "");
+  EXPECT_GE(ViewFittingCases().cases.size(), 20u);
+}
 
 class FitViewTable : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FitViewTable, PlacesTheViewAndPicksTheFactors) {
   const FitCase& c = GetParam();
-  EXPECT_EQ(FitView(c.window_w, c.window_h), c.expected)
-      << "window " << c.window_w << " x " << c.window_h;
+  EXPECT_EQ(FitView(c.window_w, c.window_h, c.screen, c.picture), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WindowSizes, FitViewTable,
-    ::testing::Values(
-        // The first window: 4:3 already, 2 x 3 blown up to 1280 x 1050, then down to 960 high.
-        FitCase{1280, 960, {{0, 0, 1280, 960}, 2, 3}},
-        // A wide screen: black bars left and right.
-        FitCase{1920, 1080, {{240, 0, 1440, 1080}, 3, 4}},
-        FitCase{800, 600, {{0, 0, 800, 600}, 2, 2}}, FitCase{640, 480, {{0, 0, 640, 480}, 1, 2}},
-        FitCase{2560, 1920, {{0, 0, 2560, 1920}, 4, 6}},
-        // A tall window: black bars above and below.
-        FitCase{600, 1000, {{0, 275, 600, 450}, 1, 2}},
-        // The Xvfb screen the checks run on.
-        FitCase{1280, 1024, {{0, 32, 1280, 960}, 2, 3}},
-        // Tiny windows still get a view, never a factor below 1.
-        FitCase{4, 3, {{0, 0, 4, 3}, 1, 1}}, FitCase{1, 1, {{0, 0, 1, 1}, 1, 1}},
-        FitCase{100, 1, {{49, 0, 1, 1}, 1, 1}}, FitCase{1, 100, {{0, 49, 1, 1}, 1, 1}},
-        // A window with no drawable area shows nothing.
-        FitCase{0, 0, {{0, 0, 0, 0}, 1, 1}}, FitCase{0, 600, {{0, 0, 0, 0}, 1, 1}},
-        FitCase{-5, 100, {{0, 0, 0, 0}, 1, 1}}),
-    [](const ::testing::TestParamInfo<FitCase>& info) {
-      return "window_" + test::NumberName(info.param.window_w) + "_by_" +
-             test::NumberName(info.param.window_h);
-    });
+std::int64_t IntermediateBytes(const ViewLayout& layout) {
+  return std::int64_t{ScreenWidth} * layout.scale_x * ScreenHeight * layout.scale_y * 4;
+}
+
+TEST_P(FitViewTable, BlowsUpNoFurtherThanTheScreenNeeds) {
+  const FitCase& c = GetParam();
+  const ViewLayout layout = FitView(c.window_w, c.window_h, c.screen, c.picture);
+  const PixelSize screen = c.screen.w > 0 ? c.screen : kLargestKnownScreen;
+  EXPECT_LE(IntermediateBytes(layout),
+            IntermediateBytes(FitView(screen.w, screen.h, screen, c.picture)));
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedCases, FitViewTable, ::testing::ValuesIn(ViewFittingCases().cases),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                           return test::CaseName(info.param.name);
+                         });
 
 // Properties every window size must keep, over a sweep of sizes.
 TEST(FitView, ViewIsTheLargestCentredFourByThreeRectangleAndFactorsReachIt) {
@@ -89,60 +146,29 @@ TEST(FitView, ViewIsTheLargestCentredFourByThreeRectangleAndFactorsReachIt) {
   }
 }
 
-TEST(FitView, HugeWindowsDoNotOverflow) {
-  const ViewLayout layout = FitView(2000000000, 1500000000);
-  EXPECT_EQ(layout.view, (ViewRect{0, 0, 2000000000, 1500000000}));
-  // No display known: no more than an 8K screen needs.
-  EXPECT_EQ(layout.scale_x, 9);
-  EXPECT_EQ(layout.scale_y, 13);
+// However large the window, the view and the blown-up screen stay within the
+// largest picture, and the view stays centred.
+TEST(FitView, HugeWindowsStayWithinTheLargestPicture) {
+  const PixelSize pictures[] = {{}, {8192, 8192}, {16384, 8192}};
+  for (const PixelSize picture : pictures) {
+    const PixelSize most = picture.w > 0 ? picture : kLargestPicture;
+    for (int w = 1000; w <= 70000; w += 3001) {
+      for (int h = 1000; h <= 70000; h += 2999) {
+        const ViewLayout layout = FitView(w, h, {w, h}, picture);
+        const ViewRect& v = layout.view;
+        SCOPED_TRACE(::testing::Message()
+                     << "window " << w << " x " << h << " picture " << most.w << " x " << most.h);
+        ASSERT_LE(v.w, most.w);
+        ASSERT_LE(v.h, most.h);
+        ASSERT_TRUE(v.w == std::min(w, most.w) || v.h == std::min(h, most.h));
+        ASSERT_LE(std::abs((w - v.x - v.w) - v.x), 1);
+        ASSERT_LE(std::abs((h - v.y - v.h) - v.y), 1);
+        ASSERT_LE(layout.scale_x * ScreenWidth, most.w);
+        ASSERT_LE(layout.scale_y * ScreenHeight, most.h);
+      }
+    }
+  }
 }
-
-std::int64_t IntermediateBytes(const ViewLayout& layout) {
-  return std::int64_t{ScreenWidth} * layout.scale_x * ScreenHeight * layout.scale_y * 4;
-}
-
-struct HugeCase {
-  int window_w;
-  int window_h;
-  PixelSize screen;
-  ViewLayout expected;
-};
-
-void PrintTo(const HugeCase& c, std::ostream* out) {
-  *out << "window " << c.window_w << " x " << c.window_h << " on a screen of " << c.screen.w
-       << " x " << c.screen.h;
-}
-
-class HugeWindowTable : public ::testing::TestWithParam<HugeCase> {};
-
-TEST_P(HugeWindowTable, BlowsUpNoFurtherThanTheScreenNeeds) {
-  const HugeCase& c = GetParam();
-  const ViewLayout layout = FitView(c.window_w, c.window_h, c.screen);
-  EXPECT_EQ(layout, c.expected);
-  const PixelSize screen = c.screen.w > 0 ? c.screen : kLargestKnownScreen;
-  EXPECT_LE(IntermediateBytes(layout), IntermediateBytes(FitView(screen.w, screen.h, screen)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, HugeWindowTable,
-                         ::testing::Values(
-                             // As big as X lets a window be, on the laptop screen the fault was
-                             // seen on: 1280 x 1050 pixels (5 MB), not 33280 x 24850 (3.3 GB).
-                             HugeCase{32767, 32767, {1366, 768}, {{0, 4096, 32767, 24575}, 2, 3}},
-                             HugeCase{32767, 32767, {1920, 1080}, {{0, 4096, 32767, 24575}, 3, 4}},
-                             HugeCase{65535, 65535, {3840, 2160}, {{0, 8192, 65535, 49151}, 5, 7}},
-                             // Wider than every screen but not taller.
-                             HugeCase{32767, 700, {1366, 768}, {{15917, 0, 933, 700}, 2, 2}},
-                             // The displays could not be asked.
-                             HugeCase{65535, 65535, {}, {{0, 8192, 65535, 49151}, 9, 13}}),
-                         [](const ::testing::TestParamInfo<HugeCase>& info) {
-                           const HugeCase& c = info.param;
-                           const std::string screen =
-                               c.screen.w > 0
-                                   ? std::to_string(c.screen.w) + "x" + std::to_string(c.screen.h)
-                                   : "unknown";
-                           return "window_" + std::to_string(c.window_w) + "x" +
-                                  std::to_string(c.window_h) + "_screen_" + screen;
-                         });
 
 // Up to the size of the screen the factors are the smallest whole ones whose
 // blown-up screen covers the view, so every pixel row and column is equally

@@ -3,25 +3,31 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const loadShell = require('./load_shell');
+const readCaseLines = require('./case_lines');
 
 const vp = loadShell(['view_geometry.js']);
 
-// canvas size, view, whole-number factors
-const CASES = [
-  ['the table size itself', [640, 350], { x: 86, y: 0, w: 467, h: 350 }, [1, 1]],
-  ['4:3', [1280, 960], { x: 0, y: 0, w: 1280, h: 960 }, [2, 3]],
-  ['16:9, bars left and right', [1920, 1080], { x: 240, y: 0, w: 1440, h: 1080 }, [3, 4]],
-  ['tall, bars above and below', [800, 1000], { x: 0, y: 200, w: 800, h: 600 }, [2, 2]],
-  ['small', [320, 240], { x: 0, y: 0, w: 320, h: 240 }, [1, 1]],
-  ['no width', [0, 500], { x: 0, y: 0, w: 0, h: 0 }, [1, 1]],
-  ['negative', [-5, 10], { x: 0, y: 0, w: 0, h: 0 }, [1, 1]],
-];
+function size(text) {
+  if (text === '-') {
+    return undefined;
+  }
+  const [w, h] = text.split('x').map(Number);
+  return { w, h };
+}
 
-for (const [name, [width, height], view, [scaleX, scaleY]] of CASES) {
-  test(`view: ${name}`, () => {
-    const layout = vp.fitView(width, height);
-    assert.deepStrictEqual(Object.assign({}, layout.view), view);
-    assert.deepStrictEqual([layout.scaleX, layout.scaleY], [scaleX, scaleY]);
+const CASES = readCaseLines('view_fitting.txt', 11);
+
+test('the shared view cases are there', () => {
+  assert.ok(CASES.length >= 20, `${CASES.length} cases`);
+});
+
+for (const { number, columns } of CASES) {
+  const [width, height, screen, picture, x, y, w, h, scaleX, scaleY, name] = columns;
+  test(`view (line ${number}): ${name}`, () => {
+    const layout = vp.fitView(Number(width), Number(height), size(screen), size(picture));
+    assert.deepStrictEqual(Object.assign({}, layout.view),
+      { x: Number(x), y: Number(y), w: Number(w), h: Number(h) });
+    assert.deepStrictEqual([layout.scaleX, layout.scaleY], [Number(scaleX), Number(scaleY)]);
   });
 }
 
@@ -34,12 +40,16 @@ test('every view is 4:3 and the blown-up table covers it', () => {
   }
 });
 
-test('a huge canvas keeps the blown-up table below its limit', () => {
+test('a huge canvas blows the table up no further than a 4K screen needs', () => {
+  const screen = vp.LARGEST_KNOWN_SCREEN;
+  const most = vp.fitView(screen.w, screen.h);
+  const mostPixels = most.scaleX * vp.TABLE_WIDTH * most.scaleY * vp.TABLE_HEIGHT;
+  assert.ok(mostPixels <= 16 * 1024 * 1024, `a 4K screen's canvas has ${mostPixels} pixels`);
   for (const [width, height] of [[16000, 12000], [100000, 75000]]) {
     const { view, scaleX, scaleY } = vp.fitView(width, height);
-    assert.strictEqual(view.w, width);
+    assert.ok(view.w <= vp.LARGEST_PICTURE.w && view.h <= vp.LARGEST_PICTURE.h);
     const pixels = scaleX * vp.TABLE_WIDTH * scaleY * vp.TABLE_HEIGHT;
-    assert.ok(pixels <= vp.MOST_BLOWN_UP_PIXELS, `${width} x ${height}: ${pixels}`);
+    assert.ok(pixels <= mostPixels, `${width} x ${height}: ${pixels}`);
     assert.ok(scaleX >= 1 && scaleY >= 1);
     // Rows stay about as many times blown up as columns, so pixels keep their shape.
     const shape = (scaleY * vp.TABLE_HEIGHT) / (scaleX * vp.TABLE_WIDTH);
