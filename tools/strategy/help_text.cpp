@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "strategy/binomial.h"
 #include "strategy/pay_schedule.h"
 #include "tools/strategy/command_line.h"
 #include "tools/strategy/exit_codes.h"
@@ -37,7 +38,9 @@ std::string HelpText() {
          "                 rank the 32 holds of the five cards, best first, and count the\n"
          "                 draws of the best hold; a card is a rank A 2 3 4 5 6 7 8 9 T\n"
          "                 J Q K (or 10) and a suit H D C S, in either case: AH 10d ts\n"
-         "  return         play each of the 2598960 deals with its best hold and give\n"
+         "  return         play each of the " +
+         std::to_string(Choose(kDeckSize, kHandSize)) +
+         " deals with its best hold and give\n"
          "                 the return of the pay table and the chance of each final hand\n"
          "  chart          make a strategy chart for the pay table from the exact values\n"
          "                 of all deals: at most 40 lines, each a pattern of cards to\n"
@@ -57,7 +60,7 @@ std::string HelpText() {
          "  --simple       chart only: a short chart, at most 12 lines, and its cost\n"
          "  --threads N    return only: play the deals on N threads, 1 to " +
          std::to_string(kMostThreads) + "\n" +
-         "                 (default: one per core)\n"
+         "                 (default: one per processor the program may run on)\n"
          "  -h, --help     print this help and exit\n"
          "  --version      print the version and exit\n"
          "\n"
