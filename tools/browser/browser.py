@@ -35,11 +35,11 @@ RECORD_CLICKS = """
 })();
 """
 
-# Compares the canvas with the kernel's screen through the palette: every
-# pixel of the canvas must show the colour of the table pixel it blows up.
+# Compares the blown-up canvas with the kernel's screen through the palette:
+# every pixel of it must show the colour of the table pixel it blows up.
 # Returns the number of canvas pixels that differ and the first few.
 CHECK_CANVAS = """
-const canvas = document.getElementById('table');
+const canvas = vpTest.blownUpCanvas();
 const { scaleX, scaleY } = vpTest.view();
 const indices = vpTest.screenIndices();
 const palette = vpTest.palette();
