@@ -24,6 +24,10 @@
   // still follow each other (rounding of the two clocks); more, and the
   // later one could only be played late.
   const TOUCHING_SECONDS = 0.001;
+  // Looks at the audio clock closer together than this tell nothing new; a
+  // clock that went on this far since the last look runs.
+  const LOOK_APART_SECONDS = 0.02;
+  const MOVED_SECONDS = 0.1;
 
   vp.Speaker = class Speaker {
     constructor(AudioContextClass, now) {
@@ -35,7 +39,8 @@
       this.sounding = null;    // { oscillator, start } of the tone that is on
       this.offset = null;      // audio clock minus page clock, in seconds
       this.lastEnd = 0;        // where the last tone ends on the audio clock
-      this.stillAt = null;     // the audio clock when it was last started, until it moves
+      this.look = null;        // { page, audio }: both clocks at the last look, in seconds
+      this.moving = false;     // the audio clock moved at the last look
       this.wanted = false;     // a game is under way
       this.left = 0;           // tones left out, for the tests and measurements
     }
@@ -63,7 +68,7 @@
         this.context = null;
         return;
       }
-      this.stillAt = this.context.currentTime;
+      this.lookAgain();
       if (!this.wanted) {
         this.rest();
       }
@@ -96,28 +101,41 @@
       }
     }
 
+    // The clock counts as still until it is seen to move from here.
+    lookAgain() {
+      this.look = { page: this.now() / 1000, audio: this.context.currentTime };
+      this.moving = false;
+    }
+
     wake() {
       if (this.context !== null && this.context.state === 'suspended') {
-        this.stillAt = this.context.currentTime;
+        this.lookAgain();
         this.offset = null;
         this.context.resume().catch(() => {});
       }
     }
 
-    // True once the audio clock moves: while a context starts or wakes it
-    // may say 'running' long before its clock does.
+    // True while the audio clock is seen to move: a context that starts or
+    // wakes may say 'running' long before its clock does, and its clock may
+    // still tick a little after it was put to sleep. The clock moves when,
+    // since the last look, it went on by half the page's time or by
+    // MOVED_SECONDS, whichever is less.
     clockRuns() {
       const context = this.context;
       if (context.state !== 'running') {
+        this.look = null;
         return false;
       }
-      if (this.stillAt !== null) {
-        if (context.currentTime <= this.stillAt) {
-          return false;
-        }
-        this.stillAt = null;
+      const look = { page: this.now() / 1000, audio: context.currentTime };
+      if (this.look === null) {
+        this.look = look;
+        this.moving = false;
+      } else if (look.page - this.look.page >= LOOK_APART_SECONDS) {
+        const gone = look.audio - this.look.audio;
+        this.moving = gone > 0 && gone >= Math.min((look.page - this.look.page) / 2, MOVED_SECONDS);
+        this.look = look;
       }
-      return true;
+      return this.moving;
     }
 
     toneOn(hertz) {

@@ -235,6 +235,15 @@ test('a clock that stands still gets no clicks, and none run together after it',
   }
 });
 
+test('a clock that ticks once as it wakes, then stands still, gets no clicks', () => {
+  const { speaker, click, pass, begin, context } = setUp({ ms: 1000, state: 'running' });
+  begin();
+  context().currentTime += 0.003;  // the last render of the sleep, seen late
+  deal(click, pass, 4);
+  assert.strictEqual(context().oscillators.length, 0);
+  assert.strictEqual(speaker.left, 4);
+});
+
 test('after waking from a hidden page the clicks keep their rhythm again', () => {
   const { speaker, click, pass, begin, context } = setUp({ ms: 900, state: 'running' });
   begin();
