@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import deck_script  # noqa: E402
 import page_probes  # noqa: E402
 import table_screen as ts  # noqa: E402
-from browser import CHECK_CANVAS, SAMPLE_SCREENSHOT  # noqa: E402
+from browser import CHECK_CANVAS, FITTED, SAMPLE_SCREENSHOT  # noqa: E402
 from engines import ENGINES, open_engine  # noqa: E402
 
 PAGE = None
@@ -74,15 +74,6 @@ image.onload = () => {
 image.src = 'data:image/png;base64,' + png;
 """
 
-# The table is fitted to its box as the box now is.
-FITTED = """(() => {
-  const box = document.getElementById('table-box');
-  const fit = VideoPoker.fitView(Math.round(box.clientWidth * devicePixelRatio),
-                                 Math.round(box.clientHeight * devicePixelRatio));
-  const view = vpTest.view();
-  const canvas = vpTest.blownUpCanvas();
-  return fit.view.w === view.w && fit.view.h === view.h &&
-         canvas.width === 640 * view.scaleX && canvas.height === 350 * view.scaleY; })()"""
 
 COACH_FIELD = ("const e = document.querySelector('#coach [data-field=\"' + arguments[0] + '\"]');"
                " return e ? e.textContent : null;")

@@ -60,6 +60,17 @@ for (let y = 0; y < canvas.height; y += 1) {
 return [canvas.width, canvas.height, wrong, first];
 """
 
+# True once the page has fitted the table to its box as the box now is: the
+# view, and the blow-up for it.
+FITTED = """(() => {
+  const box = document.getElementById('table-box');
+  const fit = VideoPoker.fitView(Math.round(box.clientWidth * devicePixelRatio),
+                                 Math.round(box.clientHeight * devicePixelRatio));
+  const view = vpTest.view();
+  const canvas = vpTest.blownUpCanvas();
+  return fit.view.w === view.w && fit.view.h === view.h &&
+         canvas.width === 640 * view.scaleX && canvas.height === 350 * view.scaleY; })()"""
+
 # Decodes a screenshot in the page and returns the colour at the middle of
 # each table pixel asked for, as the player sees it, through the canvas's box.
 SAMPLE_SCREENSHOT = """

@@ -123,13 +123,12 @@ def start_chromium(width, height, _pulse):
 def start_webkit(width, height, pulse):
     # The MiniBrowser has no headless mode: it gets an X server of its own.
     xvfb = Xvfb()
-    saved = {name: os.environ.get(name) for name in
-             ("DISPLAY", "WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", "PULSE_SERVER")}
+    # WebKitWebDriver starts the MiniBrowser with its own environment.
+    # WebKit's sandbox (bubblewrap, which the WebKitGTK package brings) runs
+    # as root too, so it stays on.
+    saved = {name: os.environ.get(name) for name in ("DISPLAY", "PULSE_SERVER")}
     os.environ["DISPLAY"] = xvfb.display
     os.environ["PULSE_SERVER"] = pulse.address
-    # WebKit's web process sandbox (bubblewrap) cannot start as root in a
-    # container without user namespaces; the page comes from our own build.
-    os.environ["WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS"] = "1"
     try:
         options = webdriver.WebKitGTKOptions()
         options.binary_location = MINIBROWSER

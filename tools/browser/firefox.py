@@ -3,7 +3,8 @@
 command is a JSON array [0, id, name, parameters] sent as "length:json",
 answered by [1, id, error, result] in the same framing.
 
-The profile is a fresh temporary folder. Marionette's port is 0, so Firefox
+The profile is a fresh temporary folder (Firefox runs as root with one of
+its own, and headless needs no display). Marionette's port is 0, so Firefox
 takes a free one and writes it into the profile's MarionetteActivePort.
 """
 
