@@ -10,7 +10,9 @@
 // is made (or woken) on a key or click. Without Web Audio, or before that
 // first input, the game plays silently. The context runs while a game is
 // under way and the page is seen, so that no click waits for it to wake; it
-// sleeps when the game ends or the page is hidden.
+// sleeps when the game ends, when the page is hidden, and a minute after the
+// last click (a running context costs a little CPU all the time), and the
+// next key wakes it.
 (function (vp) {
   'use strict';
 
@@ -28,6 +30,7 @@
   // clock that went on this far since the last look runs.
   const LOOK_APART_SECONDS = 0.02;
   const MOVED_SECONDS = 0.1;
+  const SLEEP_AFTER_MS = 60000;
 
   vp.Speaker = class Speaker {
     constructor(AudioContextClass, now) {
@@ -43,6 +46,7 @@
       this.moving = false;     // the audio clock moved at the last look
       this.wanted = false;     // a game is under way
       this.left = 0;           // tones left out, for the tests and measurements
+      this.sleepTimer = null;
     }
 
     // A key or click: the context is made, or woken while a game is under way.
@@ -84,6 +88,7 @@
     rest() {
       this.wanted = false;
       this.toneOff();
+      this.stopSleepTimer();
       if (this.context !== null && this.context.state !== 'closed') {
         this.context.suspend().catch(() => {});
       }
@@ -142,6 +147,7 @@
       if (this.toneStartedAt !== null) {
         this.toneOff();
       }
+      this.stopSleepTimer();
       this.toneStartedAt = this.now();
       if (this.wanted) {
         this.wake();
@@ -162,6 +168,25 @@
         this.sounding.oscillator.stop(end);
         this.lastEnd = end;
         this.sounding = null;
+      }
+      this.sleepSoon();
+    }
+
+    // A long wait for a key after the last click puts the context to sleep.
+    sleepSoon() {
+      this.stopSleepTimer();
+      this.sleepTimer = setTimeout(() => {
+        this.sleepTimer = null;
+        if (this.context !== null && this.toneStartedAt === null) {
+          this.context.suspend().catch(() => {});
+        }
+      }, SLEEP_AFTER_MS);
+    }
+
+    stopSleepTimer() {
+      if (this.sleepTimer !== null) {
+        clearTimeout(this.sleepTimer);
+        this.sleepTimer = null;
       }
     }
 

@@ -66,7 +66,11 @@ class FakeAudioContext {
 
 function setUp(stall = null) {
   const clock = { now: 1000 };  // milliseconds on the page's clock
-  const vp = loadShell(['speaker.js']);
+  const timers = [];
+  const vp = loadShell(['speaker.js'], {
+    setTimeout: (f, ms) => { timers.push({ f, due: clock.now + ms }); return timers.length; },
+    clearTimeout: (id) => { timers[id - 1].f = null; },
+  });
   let context = null;
   const speaker = new vp.Speaker(class {
     constructor() {
@@ -91,7 +95,17 @@ function setUp(stall = null) {
     speaker.unlock();
     pass(50);
   };
-  return { speaker, pass, click, begin, context: () => context, clock };
+  // Runs the timers whose time has come after `ms` more on the page's clock.
+  const wait = (ms) => {
+    for (const timer of timers.filter((t) => t.f !== null && t.due <= clock.now + ms)) {
+      const f = timer.f;
+      timer.f = null;
+      f();
+    }
+    pass(ms);
+  };
+  const live = () => timers.filter((t) => t.f !== null);
+  return { speaker, pass, click, begin, wait, live, context: () => context, clock };
 }
 
 // The game's rhythm: a 10 ms click and a 200 ms pause for each card turned.
@@ -173,6 +187,22 @@ test('the context runs while a game is under way and sleeps when it ends', () =>
   assert.strictEqual(context().state, 'suspended');
   speaker.play();  // the next game
   assert.strictEqual(context().state, 'running');
+});
+
+test('a minute after the last click the context sleeps, and a key wakes it', () => {
+  const { speaker, click, begin, wait, live, context } = setUp();
+  begin();
+  click(4000, 10);
+  click(4000, 10);
+  assert.strictEqual(live().length, 1, 'one sleep timer, the earlier one cleared');
+  wait(59000);
+  assert.strictEqual(context().state, 'running');
+  wait(1000);
+  assert.strictEqual(context().state, 'suspended');
+  speaker.unlock();
+  assert.strictEqual(context().state, 'running');
+  speaker.rest();
+  assert.strictEqual(live().length, 0, 'no timer once the game ended');
 });
 
 test('a first key while no game runs makes the context asleep', () => {
