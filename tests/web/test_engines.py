@@ -4,7 +4,8 @@ ESR, WebKitGTK): the table on the canvas and on screen at the game's
 coordinates, smooth where the last scaling step is; one scripted hand by
 keys with its screens, result, stake and coach values; its clicks on the
 audio clock with a context that stands still for a second as it starts and
-wakes; the key line and the dark controls; no script error. The screens,
+wakes, and in Firefox as a sound device played them (a PulseAudio null
+sink, recorded); the key line and the dark controls; no script error. The screens,
 events, coach values and clicks' rhythm must be the same in every engine.
 
     tests/web/test_engines.py build-web-test/videopoker.html build/videopoker-strategy [ENGINE ...]
@@ -24,6 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "browser"))
 import deck_script  # noqa: E402
 import page_probes  # noqa: E402
+import pulse  # noqa: E402
 import table_screen as ts  # noqa: E402
 from browser import CHECK_CANVAS, FITTED, SAMPLE_SCREENSHOT  # noqa: E402
 from engines import ENGINES, open_engine  # noqa: E402
@@ -150,6 +152,12 @@ class EngineTest(unittest.TestCase):
         for key, codes in KEYS:
             self.page.press(key, codes)
             hashes.append(self.js(SCREEN_HASH))
+            if len(hashes) == 1:
+                # The player looks at the deal until the audio clock runs
+                # (a real start can take longer than the stand-in's), so
+                # that the draw's clicks have a clock to be on.
+                self.page.wait_for("vpAudioMoving()", timeout=10)
+                time.sleep(0.15)
         events = self.js("return vpTest.events().slice(window.vpEventsBefore);")
         return hashes, events
 
@@ -176,8 +184,10 @@ class EngineTest(unittest.TestCase):
         left_out = self.js("return vpTest.clicksLeftOut();")
         stalls = self.js("return vpStalls.slice();")
         self.assertGreaterEqual(len(stalls), 2, "a start and a wake")
-        # The deal came while the woken clock stood still: those clicks are left out.
+        # The deal came while the woken clock stood still: those clicks are
+        # left out; the draw's come on the running clock.
         self.assertGreater(left_out, 0)
+        self.assertGreater(len(clicks), 0)
         for click in clicks:
             self.assertEqual((click["type"], click["hertz"]), ("square", 4000))
             self.assertFalse(any(a <= click["page"] < b for a, b in stalls), "on a still clock")
@@ -189,6 +199,16 @@ class EngineTest(unittest.TestCase):
         for before, after in zip(clicks, clicks[1:]):
             self.assertGreaterEqual(after["start"] - before["stop"], 0.150)
         return len(clicks) + left_out, [round(c["start"] - clicks[0]["start"], 3) for c in clicks]
+
+    def check_heard(self, sounds, played):
+        """What the sound device played: each click played whole, a card's
+        pause apart, none run together."""
+        self.assertEqual(len(sounds), played, sounds)
+        for _, length in sounds:
+            self.assertGreaterEqual(length, 0.008)
+            self.assertLessEqual(length, 0.020)
+        for (before, _), (after, _) in zip(sounds, sounds[1:]):
+            self.assertGreaterEqual(after - before, 0.150)
 
     def check_page_around(self):
         keys = self.js("return document.getElementById('full-screen-keys').textContent;")
@@ -202,10 +222,18 @@ class EngineTest(unittest.TestCase):
         self.load()
         self.js("document.getElementById('coach-button').click();")
         colours = self.check_table()
+        recording = None
+        # WebKit's output to the sound device stutters for its first seconds
+        # (clicks heard in pieces), so only Firefox's is checked.
+        if self.ENGINE == "firefox":
+            recording = pulse.Recording(self.page.pulse, os.path.join(self.page.folder, "heard"))
         hashes, events = self.play_hand()
+        heard = recording.stop() if recording is not None else None
         self.check_result(events)
         coach = self.check_coach()
         clicks, starts = self.check_clicks()
+        if heard is not None:
+            self.check_heard(pulse.heard_clicks(heard), len(starts))
         self.check_page_around()
         self.assertEqual(self.js("return vpErrors;"), [])
         SEEN[self.ENGINE] = {"hashes": hashes, "events": events, "coach": coach, "clicks": clicks}

@@ -8,7 +8,8 @@ stand_in_clock(ms) an audio context whose clock stands still for `ms` after
                    it is made and after each resume while saying 'running',
                    as a starting or waking context does in some browsers
                    (window.vpStalls: each stall's [start, end] on the page's
-                   clock)
+                   clock; window.vpAudioMoving(): the newest context's clock
+                   moved since the last call, past its stall)
 RECORD_ERRORS      every script error and unhandled rejection (window.vpErrors)
 """
 
@@ -77,10 +78,23 @@ def stand_in_clock(stall_ms):
   const StandIn = class extends Context {
     constructor(...options) {
       super(...options);
+      contexts.push(this);
       stall(this);
     }
   };
   window.AudioContext = StandIn;
+  // True when the newest context's clock, past its stall, moved since the
+  // last call.
+  const contexts = [];
+  window.vpAudioMoving = () => {
+    const context = contexts[contexts.length - 1];
+    if (!context || context.state !== 'running' || context.currentTime !== vpClock.now(context)) {
+      return false;
+    }
+    const moved = context.vpLastSeen !== undefined && context.currentTime > context.vpLastSeen;
+    context.vpLastSeen = context.currentTime;
+    return moved;
+  };
   if (window.webkitAudioContext) window.webkitAudioContext = StandIn;
 })();
 """ % stall_ms

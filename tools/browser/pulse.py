@@ -55,3 +55,51 @@ class PulseServer:
 
     def __exit__(self, *_):
         self.close()
+
+
+RATE = 48000
+
+
+class Recording:
+    """What the null sink plays, recorded from its monitor as 16-bit mono
+    samples at RATE, from start() until stop()."""
+
+    def __init__(self, server, path):
+        self.path = path
+        self.output = open(path, "wb")
+        self.process = subprocess.Popen(
+            ["/usr/bin/parec", "--server=" + server.address, "--device=vp_null.monitor", "--raw",
+             "--format=s16le", "--rate=%d" % RATE, "--channels=1", "--latency-msec=5"],
+            stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.DEVNULL)
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait(timeout=10)
+        self.output.close()
+        with open(self.path, "rb") as recorded:
+            return recorded.read()
+
+
+def heard_clicks(raw, threshold=1000, quiet_seconds=0.003):
+    """(start, length) in seconds of each sound in 16-bit mono samples: a
+    run of samples louder than `threshold` with no quiet longer than
+    `quiet_seconds` inside."""
+    samples = memoryview(raw)[:len(raw) // 2 * 2].cast("h")
+    quiet = int(quiet_seconds * RATE)
+    sounds = []
+    start = last = None
+    for at, sample in enumerate(samples):
+        if abs(sample) < threshold:
+            continue
+        if start is None or at - last > quiet:
+            if start is not None:
+                sounds.append((start / RATE, (last - start + 1) / RATE))
+            start = at
+        last = at
+    if start is not None:
+        sounds.append((start / RATE, (last - start + 1) / RATE))
+    return sounds
