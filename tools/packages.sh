@@ -6,6 +6,6 @@ TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libcl
 # The browser build (./play web needs only these) and its test in a real browser.
 WEB_PACKAGES=(emscripten python3)
 BROWSER_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
-  pulseaudio)
+  pulseaudio pulseaudio-utils)
 # The Debian package and its checks.
 DEB_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db perl)
