@@ -11,8 +11,8 @@
 // first input, the game plays silently. The context runs while a game is
 // under way and the page is seen, so that no click waits for it to wake; it
 // sleeps when the game ends, when the page is hidden, and a minute after the
-// last click (a running context costs a little CPU all the time), and the
-// next key wakes it.
+// last key or click (a running context costs a little CPU all the time), and
+// the next key wakes it.
 (function (vp) {
   'use strict';
 
@@ -54,8 +54,11 @@
       if (this.context === null) {
         this.makeContext();
       }
-      if (this.wanted) {
+      if (this.wanted && this.context !== null) {
         this.wake();
+        if (this.toneStartedAt === null) {
+          this.sleepSoon();
+        }
       }
     }
 
@@ -172,7 +175,7 @@
       this.sleepSoon();
     }
 
-    // A long wait for a key after the last click puts the context to sleep.
+    // A long wait for a key after the last key or click puts the context to sleep.
     sleepSoon() {
       this.stopSleepTimer();
       this.sleepTimer = setTimeout(() => {

@@ -205,6 +205,19 @@ test('a minute after the last click the context sleeps, and a key wakes it', () 
   assert.strictEqual(live().length, 0, 'no timer once the game ended');
 });
 
+test('a first key with no click after it lets the context sleep a minute later', () => {
+  const { speaker, begin, wait, live, context } = setUp();
+  begin();
+  assert.strictEqual(context().state, 'running');
+  wait(30000);
+  speaker.unlock();  // another key: the minute starts again
+  assert.strictEqual(live().length, 1);
+  wait(59000);
+  assert.strictEqual(context().state, 'running');
+  wait(1000);
+  assert.strictEqual(context().state, 'suspended');
+});
+
 test('a first key while no game runs makes the context asleep', () => {
   const { speaker, context } = setUp();
   speaker.unlock();
