@@ -36,9 +36,11 @@ CHOSEN = list(ENGINES)
 
 STALL_MS = 1000
 COLOUR_TOLERANCE = 24
-# Distinct colours of the table on screen where the last step is smoothed;
-# a table stretched with hard edges shows its 16 colours or fewer.
-LEAST_SMOOTH_COLOURS = 100
+# Distinct colours of the table on screen where the last step is smoothed
+# (about 130 to 1400, by engine and by how much of the step is in one
+# direction only); a table stretched with hard edges shows its 16 colours or
+# fewer (WebKit scaling the canvas by its style: 5).
+LEAST_SMOOTH_COLOURS = 40
 
 # The pair of Jacks thrown away: 3D 7C 9H kept on a bet of 5, 2C and 5D come.
 JACKS = ["JH", "JS", "3D", "7C", "9H"]
