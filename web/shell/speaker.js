@@ -87,7 +87,7 @@
       this.wake();
     }
 
-    // The game ended or the page is hidden: the context sleeps.
+    // The game ended: the context sleeps until the next one.
     rest() {
       this.wanted = false;
       this.toneOff();
@@ -172,7 +172,9 @@
         this.lastEnd = end;
         this.sounding = null;
       }
-      this.sleepSoon();
+      if (this.context !== null && this.wanted) {
+        this.sleepSoon();
+      }
     }
 
     // A long wait for a key after the last key or click puts the context to sleep.
