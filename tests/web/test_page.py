@@ -117,6 +117,10 @@ class TableOnCanvasTest(PageTest):
                     self.assertEqual(colour, [0, 0, 0], point)
                 # Blown up anew for its size, still the kernel's screen.
                 view = self.browser.js("return vpTest.view();")
+                # The canvas on the page has the view's size, so no browser scales it.
+                self.assertEqual(self.browser.js("const c = document.getElementById('table');"
+                                                 " return [c.width, c.height];"),
+                                 [view["w"], view["h"]])
                 self.assertEqual(view["scaleX"], max(1, -(-view["w"] // ts.WIDTH)))
                 self.assertEqual(view["scaleY"], max(1, -(-view["h"] // ts.HEIGHT)))
                 _, _, wrong, first = self.browser.check_canvas()
