@@ -5,7 +5,8 @@ coordinates, smooth where the last scaling step is; one scripted hand by
 keys with its screens, result, stake and coach values; its clicks on the
 audio clock with a context that stands still for a second as it starts and
 wakes, and in Firefox as a sound device played them (a PulseAudio null
-sink, recorded); the key line and the dark controls; no script error. The screens,
+sink, recorded); the key line, the Full screen button and the dark controls;
+no script error. The screens,
 events, coach values and clicks' rhythm must be the same in every engine.
 
     tests/web/test_engines.py build-web-test/videopoker.html build/videopoker-strategy [ENGINE ...]
@@ -212,6 +213,16 @@ class EngineTest(unittest.TestCase):
         for (before, _), (after, _) in zip(sounds, sounds[1:]):
             self.assertGreaterEqual(after - before, 0.150)
 
+    def check_full_screen_button(self):
+        # In full screen the button is under the table: the browser's own Esc
+        # (which a driver cannot press) leaves, as exitFullscreen() does.
+        self.page.click("full-screen")
+        self.page.wait_for("document.fullscreenElement !== null")
+        self.assertEqual(self.js("return document.fullscreenElement.id;"), "layout")
+        self.js("document.exitFullscreen();")
+        self.page.wait_for("document.fullscreenElement === null")
+        self.assertTrue(self.js("return vpTest.waitingForKey();"))
+
     def check_page_around(self):
         keys = self.js("return document.getElementById('full-screen-keys').textContent;")
         self.assertEqual("F11" in keys, self.ENGINE != "webkit", keys)
@@ -237,6 +248,7 @@ class EngineTest(unittest.TestCase):
         if heard is not None:
             self.check_heard(pulse.heard_clicks(heard), len(starts))
         self.check_page_around()
+        self.check_full_screen_button()
         self.assertEqual(self.js("return vpErrors;"), [])
         SEEN[self.ENGINE] = {"hashes": hashes, "events": events, "coach": coach, "clicks": clicks}
         print("\n%s: started in %.1f s, the test in %.1f s; %d colours on screen; clicks %d, "

@@ -96,6 +96,9 @@ class SeleniumEngine:
     def send_keys(self, keys):
         ActionChains(self.driver).send_keys(keys).perform()
 
+    def click(self, element_id):
+        self.driver.find_element("id", element_id).click()
+
     def screenshot_base64(self):
         return self.driver.get_screenshot_as_base64()
 
@@ -195,6 +198,9 @@ class EnginePage:
 
     def type(self, keys):
         self.engine.send_keys(keys)
+
+    def click(self, element_id):
+        self.engine.click(element_id)
 
     def screenshot_base64(self):
         return self.engine.screenshot_base64()

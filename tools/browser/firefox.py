@@ -164,6 +164,13 @@ class Firefox:
                          {"actions": [{"type": "key", "id": "keyboard", "actions": actions}]})
         self.client.send("WebDriver:ReleaseActions")
 
+    def click(self, element_id):
+        """Clicks the element as the player would (a real pointer press)."""
+        element = self.client.send("WebDriver:FindElement", {"using": "css selector",
+                                                             "value": "#" + element_id})
+        reference = next(iter(element.values())) if isinstance(element, dict) else element
+        self.client.send("WebDriver:ElementClick", {"id": reference})
+
     def screenshot_base64(self):
         return self.client.send("WebDriver:TakeScreenshot", {"full": False})
 
