@@ -6,8 +6,8 @@ keys with its screens, result, stake and coach values; its clicks on the
 audio clock with a context that stands still for a second as it starts and
 wakes, and in Firefox as a sound device played them (a PulseAudio null
 sink, recorded); the key line, the Full screen button and the dark controls;
-no script error. The screens,
-events, coach values and clicks' rhythm must be the same in every engine.
+no script error. The screens, events, coach values and clicks' rhythm must
+be the same in every engine.
 
     tests/web/test_engines.py build-web-test/videopoker.html build/videopoker-strategy [ENGINE ...]
 """
