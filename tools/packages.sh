@@ -5,6 +5,7 @@ TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libcl
   xvfb xdotool imagemagick openbox clang-format git)
 # The browser build (./play web needs only these) and its test in a real browser.
 WEB_PACKAGES=(emscripten python3)
-BROWSER_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+BROWSER_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
+  pulseaudio pulseaudio-utils)
 # The Debian package (./play package needs these and GAME_PACKAGES) and its checks.
 DEB_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db perl)

@@ -18,7 +18,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "browser"))
 import deck_script  # noqa: E402
 import table_screen as ts  # noqa: E402
-from browser import Browser  # noqa: E402
+import page_probes  # noqa: E402
+from browser import FITTED, Browser  # noqa: E402
 
 PAGE = None
 
@@ -99,12 +100,7 @@ class TableOnCanvasTest(PageTest):
                 self.browser.driver.set_window_size(*size)
                 self.browser.wait_for("Math.abs(window.innerWidth - %d) < 20" % size[0])
                 # Until the page has fitted the table to its new box.
-                self.browser.wait_for("""(() => {
-                    const box = document.getElementById('table-box');
-                    const fit = VideoPoker.fitView(Math.round(box.clientWidth * devicePixelRatio),
-                                                   Math.round(box.clientHeight * devicePixelRatio));
-                    const view = vpTest.view();
-                    return fit.view.w === view.w && fit.view.h === view.h; })()""")
+                self.browser.wait_for(FITTED)
                 box, canvas, ratio = self.boxes()
                 width, height = box[2] * ratio, box[3] * ratio
                 self.assertEqual(width * 3 >= height * 4, beside)
@@ -121,10 +117,33 @@ class TableOnCanvasTest(PageTest):
                     self.assertEqual(colour, [0, 0, 0], point)
                 # Blown up anew for its size, still the kernel's screen.
                 view = self.browser.js("return vpTest.view();")
+                # The canvas on the page has the view's size, so no browser scales it.
+                self.assertEqual(self.browser.js("const c = document.getElementById('table');"
+                                                 " return [c.width, c.height];"),
+                                 [view["w"], view["h"]])
                 self.assertEqual(view["scaleX"], max(1, -(-view["w"] // ts.WIDTH)))
                 self.assertEqual(view["scaleY"], max(1, -(-view["h"] // ts.HEIGHT)))
                 _, _, wrong, first = self.browser.check_canvas()
                 self.assertEqual((wrong, first), (0, []))
+
+    def test_resizing_in_bursts_raises_no_error(self):
+        # 60 sizes in bursts of 10, each burst typed as fast as the driver can.
+        identifier = self.browser.add_init_script(page_probes.RECORD_ERRORS)
+        try:
+            self.load()
+            for burst in range(6):
+                for step in range(10):
+                    self.browser.driver.set_window_size(700 + 97 * step + 13 * burst,
+                                                        500 + 53 * step + 7 * burst)
+                time.sleep(0.1)
+            self.browser.driver.set_window_size(*self.browser.size)
+            self.browser.wait_for("Math.abs(window.innerWidth - %d) < 20" % self.browser.size[0])
+            self.browser.wait_for(FITTED)
+            self.assertEqual(self.browser.js("return window.vpErrors;"), [])
+            _, _, wrong, first = self.browser.check_canvas()
+            self.assertEqual((wrong, first), (0, []))
+        finally:
+            self.browser.remove_init_script(identifier)
 
     def test_canvas_blows_up_the_kernel_screen_with_hard_edges(self):
         view = self.browser.js("return vpTest.view();")

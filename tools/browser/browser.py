@@ -35,11 +35,11 @@ RECORD_CLICKS = """
 })();
 """
 
-# Compares the canvas with the kernel's screen through the palette: every
-# pixel of the canvas must show the colour of the table pixel it blows up.
+# Compares the blown-up canvas with the kernel's screen through the palette:
+# every pixel of it must show the colour of the table pixel it blows up.
 # Returns the number of canvas pixels that differ and the first few.
 CHECK_CANVAS = """
-const canvas = document.getElementById('table');
+const canvas = vpTest.blownUpCanvas();
 const { scaleX, scaleY } = vpTest.view();
 const indices = vpTest.screenIndices();
 const palette = vpTest.palette();
@@ -59,6 +59,17 @@ for (let y = 0; y < canvas.height; y += 1) {
 }
 return [canvas.width, canvas.height, wrong, first];
 """
+
+# True once the page has fitted the table to its box as the box now is: the
+# view, and the blow-up for it.
+FITTED = """(() => {
+  const box = document.getElementById('table-box');
+  const fit = VideoPoker.fitView(Math.round(box.clientWidth * devicePixelRatio),
+                                 Math.round(box.clientHeight * devicePixelRatio));
+  const view = vpTest.view();
+  const canvas = vpTest.blownUpCanvas();
+  return fit.view.w === view.w && fit.view.h === view.h &&
+         canvas.width === 640 * view.scaleX && canvas.height === 350 * view.scaleY; })()"""
 
 # Decodes a screenshot in the page and returns the colour at the middle of
 # each table pixel asked for, as the player sees it, through the canvas's box.

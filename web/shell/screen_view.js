@@ -1,9 +1,12 @@
 // Shows the table on the page: each picture the game sends is kept at
-// 640 x 350 and blown up by whole numbers with hard edges into the canvas,
-// whose box on the page is the 4:3 view (see view_geometry.js); the browser
-// smooths that last small step down as it shows the canvas, and the black
-// box around it is the letterbox. The canvas is drawn when a picture comes
-// and when the box changes size, never otherwise.
+// 640 x 350 and blown up by whole numbers with hard edges to at least the
+// 4:3 view (see view_geometry.js); the last small step down to the view is
+// drawn smoothed into the canvas on the page, which has the view's size in
+// device pixels, so no browser scales it again (WebKit would not smooth a
+// canvas scaled by its style). Where the blow-up is the view's size already
+// it is drawn straight into the canvas. The black box around it is the
+// letterbox. The canvas is drawn when a picture comes and when the box
+// changes size, never otherwise.
 (function (vp) {
   'use strict';
 
@@ -15,6 +18,8 @@
       this.picture = null;
       this.layout = vp.fitView(0, 0);
       this.hasPicture = false;
+      this.blownUp = null;  // { canvas, context } when the last step is smoothed
+      this.fitPending = false;
     }
 
     // False when this browser gives no 2-D canvas.
@@ -39,8 +44,26 @@
       this.context = context;
       this.picture = { canvas: picture, context: pictureContext,
         image: pictureContext.createImageData(vp.TABLE_WIDTH, vp.TABLE_HEIGHT) };
-      new ResizeObserver(() => this.fitToBox()).observe(this.box);
+      new ResizeObserver(() => this.fitSoon()).observe(this.box);
       return true;
+    }
+
+    // The new size is applied in the next frame: resizing inside the
+    // observer's callback would change the layout it is still reporting.
+    fitSoon() {
+      if (this.fitPending) {
+        return;
+      }
+      this.fitPending = true;
+      requestAnimationFrame(() => {
+        this.fitPending = false;
+        this.fitToBox();
+      });
+    }
+
+    // The canvas that holds the whole-number blow-up.
+    blownUpCanvas() {
+      return this.blownUp === null ? this.canvas : this.blownUp.canvas;
     }
 
     // rgba: 640 x 350 pixels of four bytes; copied at once.
@@ -71,11 +94,27 @@
       style.height = view.h / ratio + 'px';
       const width = vp.TABLE_WIDTH * this.layout.scaleX;
       const height = vp.TABLE_HEIGHT * this.layout.scaleY;
-      if (this.canvas.width !== width || this.canvas.height !== height) {
-        this.canvas.width = width;
-        this.canvas.height = height;
+      const blownUp = this.blownUpCanvas();
+      if (blownUp.width !== width || blownUp.height !== height ||
+          this.canvas.width !== view.w || this.canvas.height !== view.h) {
+        this.resize(width, height, view);
         this.draw();
       }
+    }
+
+    resize(width, height, view) {
+      if (width === view.w && height === view.h) {
+        this.blownUp = null;
+      } else if (this.blownUp === null) {
+        const canvas = document.createElement('canvas');
+        this.blownUp = { canvas, context: canvas.getContext('2d') };
+      }
+      if (this.blownUp !== null) {
+        this.blownUp.canvas.width = width;
+        this.blownUp.canvas.height = height;
+      }
+      this.canvas.width = view.w;
+      this.canvas.height = view.h;
     }
 
     draw() {
@@ -84,8 +123,14 @@
         this.context.fillRect(0, 0, this.canvas.width, this.canvas.height);
         return;
       }
-      this.context.imageSmoothingEnabled = false;
-      this.context.drawImage(this.picture.canvas, 0, 0, this.canvas.width, this.canvas.height);
+      const target = this.blownUp === null ? this.context : this.blownUp.context;
+      target.imageSmoothingEnabled = false;
+      target.drawImage(this.picture.canvas, 0, 0, target.canvas.width, target.canvas.height);
+      if (this.blownUp !== null) {
+        this.context.imageSmoothingEnabled = true;
+        this.context.imageSmoothingQuality = 'high';
+        this.context.drawImage(this.blownUp.canvas, 0, 0, this.canvas.width, this.canvas.height);
+      }
     }
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

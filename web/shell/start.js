@@ -31,6 +31,11 @@
     createModule: globalThis.createVideoPoker,
   });
   vp.runner = runner;
+  // The audio runs while a game does, so that no click waits for it to wake.
+  runner.listen({ started: () => speaker.play(), ended: () => speaker.rest() });
+  document.addEventListener('visibilitychange',
+    () => speaker.seen(document.visibilityState === 'visible'));
+  vp.showFullScreenKeys(element('full-screen-keys'), navigator);
   vp.coach = vp.installCoachPanel(runner);
   vp.trainer = vp.installTrainer(runner, speaker, vp.coach);
   if (vp.installTestHook) {

@@ -7,7 +7,9 @@
 //   screenIndices()         the kernel's 640 x 350 colour indices, row by row
 //   palette()               what the 16 palette entries show, as 0xRRGGBB
 //   view()                  where the table lies in its box, in device pixels,
-//                           and the whole-number factors of the canvas
+//                           and the whole-number factors of the blow-up
+//   blownUpCanvas()         the canvas that holds the whole-number blow-up
+//   clicksLeftOut()         tones the speaker left out as too late to sound
 //   keysRead()              codes the game has read in this game
 //   presented()             pictures drawn on the canvas
 //   pricingMs(), warmUpMs() the coach's pricing per hand and its warm-up a game
@@ -96,6 +98,8 @@
     },
     view: () => Object.assign({ scaleX: runner().screen.layout.scaleX,
       scaleY: runner().screen.layout.scaleY }, runner().screen.layout.view),
+    blownUpCanvas: () => runner().screen.blownUpCanvas(),
+    clicksLeftOut: () => runner().speaker.left,
     waitingForKey: () => runner().running && runner().keyboard.waiting(),
     keysRead: () => counts.keysRead,
     running: () => runner().running,
