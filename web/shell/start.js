@@ -32,6 +32,7 @@
   });
   vp.runner = runner;
   vp.coach = vp.installCoachPanel(runner);
+  vp.touch = vp.installTouchPlay(runner, toggleFullScreen);
   if (vp.installTestHook) {
     vp.installTestHook(runner);
   }
