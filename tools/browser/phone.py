@@ -48,20 +48,6 @@ class TouchBrowser(Browser):
         time.sleep(hold_s)
         self.touch("touchEnd", x, y)
 
-    def centre(self, selector):
-        return self.js("""const r = document.querySelector(arguments[0]).getBoundingClientRect();
-                          return [r.left + r.width / 2, r.top + r.height / 2];""", selector)
-
-    def tap_element(self, selector):
-        self.tap(*self.centre(selector))
-
-    def tap_table(self, x, y):
-        """A tap on the table pixel (x, y) of the 640 x 350 table."""
-        left, top, width, height = self.js("""
-            const r = document.getElementById('table').getBoundingClientRect();
-            return [r.left, r.top, r.width, r.height];""")
-        self.tap(left + (x + 0.5) * width / 640, top + (y + 0.5) * height / 350)
-
     def close(self):
         try:
             self.driver.quit()

@@ -38,7 +38,7 @@
         return name + ': your cards ' + cardList(moment.cards) + '; ' + heldCards(moment) +
           '; bet ' + quarters(moment.bet) + ', stake ' + vp.money(moment.stake);
       case 'result':
-        return name + ': ' + moment.result.hand + ', ' + cardList(moment.cards) + '; stake ' +
+        return name + ': ' + moment.lastResult.hand + ', ' + cardList(moment.cards) + '; stake ' +
           vp.money(moment.stake);
       case 'busted':
         return name + ': busted, stake ' + vp.money(moment.stake);

@@ -13,7 +13,7 @@
       this.held = [false, false, false, false, false];
       this.stake = 40;
       this.bet = 0;
-      this.result = null;
+      this.lastResult = null;
       // Keys that end this moment were sent and the game has not moved on yet.
       this.awaiting = false;
       this.changed = [];
@@ -72,7 +72,7 @@
       this.cards = event.cards.slice();
       this.held = event.held.slice();
       this.stake = event.stake;
-      this.result = event;
+      this.lastResult = event;
       this.set('result');
     }
 
