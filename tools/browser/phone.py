@@ -48,6 +48,13 @@ class TouchBrowser(Browser):
         time.sleep(hold_s)
         self.touch("touchEnd", x, y)
 
+    def tap_table(self, x, y):
+        """A tap on the table pixel (x, y) of the 640 x 350 table."""
+        left, top, width, height = self.js("""
+            const r = document.getElementById('table').getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height];""")
+        self.tap(left + (x + 0.5) * width / 640, top + (y + 0.5) * height / 350)
+
     def close(self):
         try:
             self.driver.quit()
