@@ -16,7 +16,7 @@
   // a function of the bar.
   function groups(bar) {
     const bets = [1, 2, 3, 4, 5].map((n) =>
-      [String(n), 'Bet ' + n + (n === 1 ? ' quarter' : ' quarters'), [DIGIT(n)]]);
+      ['Bet ' + n, 'Bet ' + n + (n === 1 ? ' quarter' : ' quarters'), [DIGIT(n)]]);
     return [
       { stages: ['bet'], label: 'Bet', controls: bets.concat([
         ['Same bet', null, [SPACE]],
