@@ -40,7 +40,10 @@
       }
     }
 
+    // A new game's module: the bet the space bar repeats is 1 again.
     started() {
+      this.bet = 0;
+      this.stake = 40;
       this.set('starting');
     }
 

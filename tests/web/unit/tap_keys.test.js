@@ -142,6 +142,13 @@ test('the words for a hand, from the deal to the result', () => {
   ]);
 });
 
+test('a new game forgets the last bet, which the space bar no longer repeats', () => {
+  const moment = dealtMoment(0);
+  assert.strictEqual(moment.bet, 5);
+  moment.started();
+  assert.deepStrictEqual([moment.stage, moment.bet, moment.stake], ['starting', 0, 40]);
+});
+
 test('the table is named for what it shows', () => {
   const moment = dealtMoment(0);
   moment.holdChanged({ position: 0, held: true });
