@@ -276,6 +276,9 @@ std::uint8_t SdlBackend::ReadKey() {
     if (!keys_.empty()) {
       const std::uint8_t code = keys_.front();
       keys_.pop_front();
+      if (moment_ != nullptr) {
+        taps_.KeyRead(code, *moment_);
+      }
       return code;
     }
     presenter_.PresentIfChanged();

@@ -45,7 +45,7 @@ std::vector<std::uint8_t> TapPlanner::Tap(TablePoint point, const TableMoment& m
   switch (moment.CurrentStage()) {
     case TableMoment::Stage::ChoosingHolds: {
       const int card = CardAt(point);
-      if (card < 0) return {};
+      if (card < 0 || drawing_) return {};
       const int from = keys_pending ? frame_ : moment.Frame();
       frame_ = card;
       return KeysToHold(from, card);
@@ -55,6 +55,19 @@ std::vector<std::uint8_t> TapPlanner::Tap(TablePoint point, const TableMoment& m
       return {kGoOnKey};
     default:
       return {};
+  }
+}
+
+void TapPlanner::KeyRead(std::uint8_t code, const TableMoment& moment) {
+  if (moment.CurrentStage() != TableMoment::Stage::ChoosingHolds) {
+    drawing_ = false;
+    after_extended_ = false;
+  } else if (after_extended_) {
+    after_extended_ = false;
+  } else if (code == keys::Extended) {
+    after_extended_ = true;
+  } else if (code == keys::Enter) {
+    drawing_ = true;
   }
 }
 

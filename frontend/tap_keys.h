@@ -30,14 +30,21 @@ inline constexpr std::uint8_t kGoOnKey = 'n';
 // Turns taps on the table into the keys the game reads. Keys queue, so a tap
 // is worked out from where the frame will be once the keys sent before are
 // read: the frame it predicts, which follows the table's own frame whenever
-// no key is waiting to be read.
+// no key is waiting to be read. Once the game has read the Enter that draws,
+// taps on the cards give nothing until the result: their keys would only
+// wait and then go on past the result unseen.
 class TapPlanner {
  public:
   // keys_pending: keys are queued that the game has not read yet.
   std::vector<std::uint8_t> Tap(TablePoint point, const TableMoment& moment, bool keys_pending);
+  // Told of every code the game reads, with the moment it was read in.
+  void KeyRead(std::uint8_t code, const TableMoment& moment);
+  bool Drawing() const { return drawing_; }
 
  private:
   int frame_ = 0;
+  bool drawing_ = false;
+  bool after_extended_ = false;
 };
 
 }  // namespace vp

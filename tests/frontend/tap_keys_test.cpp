@@ -119,5 +119,28 @@ TEST(TapKeys, EachMomentTakesOnlyTheTapsItAccepts) {
   EXPECT_TRUE(planner.Tap(OnCard(2), moment, false).empty()) << "ended";
 }
 
+TEST(TapKeys, OnceEnterIsReadCardTapsWaitForTheNextHand) {
+  TableMoment moment;
+  TapPlanner planner;
+  moment.BetPrompt(40);
+  planner.KeyRead('5', moment);
+  moment.Dealt({1, 2, 3, 4, 5}, 5, 35);
+  planner.KeyRead(0, moment);
+  planner.KeyRead(13, moment);  // a scan code after the 0 draws nothing
+  EXPECT_FALSE(planner.Drawing());
+  EXPECT_FALSE(planner.Tap(OnCard(1), moment, false).empty());
+  planner.KeyRead(13, moment);
+  EXPECT_TRUE(planner.Drawing());
+  EXPECT_TRUE(planner.Tap(OnCard(1), moment, false).empty()) << "during the draw";
+  moment.Result(PlayedHand{});
+  EXPECT_EQ(AsInts(planner.Tap({5, 5}, moment, false)), (std::vector<int>{kGoOnKey}));
+  planner.KeyRead(kGoOnKey, moment);
+  moment.BetPrompt(40);
+  planner.KeyRead('1', moment);
+  moment.Dealt({6, 7, 8, 9, 10}, 1, 39);
+  EXPECT_FALSE(planner.Drawing());
+  EXPECT_EQ(AsInts(planner.Tap(OnCard(0), moment, false)), (std::vector<int>{32}));
+}
+
 }  // namespace
 }  // namespace vp::test

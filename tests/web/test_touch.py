@@ -154,7 +154,7 @@ class TouchTest(unittest.TestCase):
             .filter((b) => b.closest('[hidden]') === null)
             .map((b) => b.getAttribute('aria-label') || b.textContent);""")
 
-    def play_a_whole_game(self, go_on):
+    def play_a_whole_game(self, go_on, draw="control"):
         """Bet 5 from the control, hold the two Jacks by tapping them (both taps
         sent before the game reads the first), draw, go on, quit, new game."""
         self.load([(ROW + DRAWS, JACKS_HELD)])
@@ -181,12 +181,20 @@ class TouchTest(unittest.TestCase):
             button = ts.hold_button(position)
             shown = ts.outline(screen, button) == {ts.RED}
             self.assertEqual(shown, position in JACKS_HELD, "HOLD under card %d" % position)
-        self.tap_control("Draw new cards for those not held")
+        if draw == "control":
+            self.tap_control("Draw new cards for those not held")
+        else:
+            ActionChains(self.browser.driver).send_keys(Keys.ENTER).perform()
+            self.browser.wait_for("vpTest.keysRead() === %d" % (read + 12))
+        self.tap_table(*self.card_point(1))  # during the draw: nothing, the result stays
         result = self.wait_for_event("result")
         self.assertEqual(result["hand"], "Jacks or better")
         self.assertEqual(result["held"], [p in JACKS_HELD for p in range(5)])
         self.assertEqual((result["won"], result["stake"]), (5, 40))
         self.browser.wait_for("vpTest.waitingForKey()")
+        time.sleep(0.3)
+        self.assertEqual([e["event"] for e in self.events()].count("betPrompt"), 2,
+                         "a tap during the draw went on past the result")
         after = self.browser.indices()
         self.assertTrue(ts.region(after, ts.STAKE_BOX) == ts.region(self.start_screen,
                                                                     ts.STAKE_BOX),
@@ -265,7 +273,7 @@ class TabletTest(TouchTest):
 
 class DesktopMouseTest(TouchTest):
     def test_a_whole_game_by_mouse(self):
-        self.play_a_whole_game(go_on="table")
+        self.play_a_whole_game(go_on="table", draw="key")
 
     def test_tab_reaches_the_controls_with_a_ring_and_enter_presses_them(self):
         self.load()

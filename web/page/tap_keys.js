@@ -13,6 +13,7 @@
   const RIGHT = [0, 77];
   const LEFT = [0, 75];
   const SPACE = 32;
+  const ENTER = 13;
 
   vp.GO_ON_KEY = 'n'.charCodeAt(0);
 
@@ -38,10 +39,28 @@
 
   // Keys queue, so a tap is worked out from where the frame will be once the
   // keys sent before it are read: the frame it predicts, which follows the
-  // table's frame (moment.frame) whenever no key waits to be read.
+  // table's frame (moment.frame) whenever no key waits to be read. Once the
+  // game has read the Enter that draws, taps on the cards give nothing until
+  // the result: their keys would only wait and then go on past it unseen.
   vp.TapPlanner = class TapPlanner {
     constructor() {
       this.frame = 0;
+      this.drawing = false;
+      this.afterExtended = false;
+    }
+
+    // Told of every code the game reads, with the moment it was read in.
+    keyRead(code, moment) {
+      if (moment.stage !== 'holds') {
+        this.drawing = false;
+        this.afterExtended = false;
+      } else if (this.afterExtended) {
+        this.afterExtended = false;
+      } else if (code === 0) {
+        this.afterExtended = true;
+      } else if (code === ENTER) {
+        this.drawing = true;
+      }
     }
 
     // moment: { stage, frame }; point: {x, y} on the table; keysPending:
@@ -49,7 +68,7 @@
     tap(moment, point, keysPending) {
       if (moment.stage === 'holds') {
         const card = vp.cardAt(point.x, point.y);
-        if (card < 0) {
+        if (card < 0 || this.drawing) {
           return [];
         }
         const from = keysPending ? this.frame : moment.frame;

@@ -15,6 +15,26 @@
     }, true);
   }
 
+  // Tells `onRead` of every code the game reads from the keyboard, after the
+  // keyboard's own reading (looked up as it is called, so that whatever wraps
+  // the keyboard's methods later still runs).
+  function watchReads(keyboard, onRead) {
+    const own = (name) => Object.getPrototypeOf(keyboard)[name];
+    keyboard.take = function take() {
+      const code = own('take').call(this);
+      if (code >= 0) {
+        onRead(code);
+      }
+      return code;
+    };
+    keyboard.wait = function wait() {
+      return own('wait').call(this).then((code) => {
+        onRead(code);
+        return code;
+      });
+    };
+  }
+
   vp.installTouchPlay = function installTouchPlay(runner, fullScreen) {
     const element = (id) => document.getElementById(id);
     const canvas = element('table');
@@ -30,8 +50,17 @@
       busted: (e) => { moment.busted(e); announcer.tell(e); },
       ended: (e) => { moment.ended(e); announcer.tell(e); },
     });
-    const pointer = new vp.TablePointer({ canvas, keyboard: runner.keyboard, moment,
-      planner: new vp.TapPlanner() });
+    const planner = new vp.TapPlanner();
+    const pointer = new vp.TablePointer({ canvas, keyboard: runner.keyboard, moment, planner });
+    // The Enter that draws, typed or from the Draw control: the cards and
+    // Draw wait for the result.
+    watchReads(runner.keyboard, (code) => {
+      const drawing = planner.drawing;
+      planner.keyRead(code, moment);
+      if (planner.drawing && !drawing) {
+        moment.sent();
+      }
+    });
     const controls = new vp.ControlBar({ root: element('controls'), runner, moment,
       table: canvas, fullScreen, coachButton: element('coach-button') });
     for (const id of ['full-screen', 'new-game', 'coach-button']) {

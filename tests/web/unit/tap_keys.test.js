@@ -84,6 +84,30 @@ test('each moment takes only the taps it accepts', () => {
   assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(3), false)), [], 'over');
 });
 
+test('once Enter is read, card taps wait for the next hand', () => {
+  const moment = new vp.PlayMoment();
+  const planner = new vp.TapPlanner();
+  moment.betPrompt({ stake: 40 });
+  planner.keyRead(53, moment);
+  moment.dealt({ cards: [0, 1, 2, 3, 4], bet: 5, stake: 35 });
+  planner.keyRead(0, moment);
+  planner.keyRead(13, moment);  // a scan code after the 0 draws nothing
+  assert.strictEqual(planner.drawing, false);
+  assert.notDeepStrictEqual(Array.from(planner.tap(moment, onCard(1), false)), []);
+  planner.keyRead(13, moment);
+  assert.strictEqual(planner.drawing, true);
+  assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(1), false)), [], 'drawing');
+  moment.result({ hand: 'Nothing', cards: [0, 1, 2, 3, 4], held: [false, false, false, false,
+    false], bet: 5, won: 0, stake: 35 });
+  assert.deepStrictEqual(Array.from(planner.tap(moment, { x: 5, y: 5 }, false)), [vp.GO_ON_KEY]);
+  planner.keyRead(vp.GO_ON_KEY, moment);
+  moment.betPrompt({ stake: 35 });
+  planner.keyRead(49, moment);
+  moment.dealt({ cards: [5, 6, 7, 8, 9], bet: 1, stake: 34 });
+  assert.strictEqual(planner.drawing, false);
+  assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(0), false)), [32]);
+});
+
 test('the go-on key is one the betting prompt ignores and no hold key', () => {
   assert.ok(![32, 13, 27].includes(vp.GO_ON_KEY) && !(vp.GO_ON_KEY >= 49 && vp.GO_ON_KEY <= 53));
 });
