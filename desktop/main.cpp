@@ -8,6 +8,7 @@
 int main() {
   vp::SdlBackend backend;
   vp::TableMoment moment;
+  backend.FollowTable(moment);
   try {
     vp::PlayTable(backend, backend, moment);
   } catch (const vp::QuitRequested&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desktop/view_point.h"
 #include "desktop/x11_window.h"
 
 namespace vp {
@@ -164,6 +165,20 @@ bool ScreenPresenter::EnsureScaledTarget(const ViewLayout& layout) {
   return true;
 }
 
+std::optional<TablePoint> ScreenPresenter::TablePointAt(int window_x, int window_y) const {
+  // Window coordinates and the renderer's pixels differ on a scaled screen.
+  int window_w = 0;
+  int window_h = 0;
+  int output_w = 0;
+  int output_h = 0;
+  SDL_GetWindowSize(window_, &window_w, &window_h);
+  if (window_w <= 0 || window_h <= 0 ||
+      SDL_GetRendererOutputSize(renderer_.get(), &output_w, &output_h) != 0) {
+    return std::nullopt;
+  }
+  return TablePointIn(shown_view_, window_x * output_w / window_w, window_y * output_h / window_h);
+}
+
 PixelSize ScreenPresenter::ShownSize() const {
   PixelSize output;
   if (SDL_GetRendererOutputSize(renderer_.get(), &output.w, &output.h) != 0) {
@@ -178,6 +193,7 @@ void ScreenPresenter::Present() {
   SDL_Renderer* renderer = renderer_.get();
   const PixelSize shown = ShownSize();
   const ViewLayout layout = FitView(shown.w, shown.h, LargestDisplay(), LargestPicture(renderer));
+  shown_view_ = layout.view;
 
   SDL_Texture* source = screen_.get();
   if (EnsureScaledTarget(layout) && SDL_SetRenderTarget(renderer, scaled_.get()) == 0) {

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "graphics/graph.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/view_geometry.h"
+#include "frontend/tap_keys.h"
+#include "graphics/graph.h"
 
 namespace vp {
 
@@ -27,6 +29,9 @@ class ScreenPresenter {
   void RequestRepaint() { repaint_ = true; }
   // The renderer lost its textures' contents (device or targets reset).
   void TexturesLost();
+  // The table pixel under a point of the window (in window coordinates),
+  // as last shown; none outside the view.
+  std::optional<TablePoint> TablePointAt(int window_x, int window_y) const;
 
  private:
   using Palette = std::array<std::uint32_t, PaletteSize>;
@@ -45,6 +50,7 @@ class ScreenPresenter {
   int scaled_x_ = 0;
   int scaled_y_ = 0;
   bool repaint_ = true;
+  ViewRect shown_view_;
   std::array<std::uint8_t, ScreenWidth * ScreenHeight> shown_{};
   Palette shown_palette_{};
 };

@@ -189,6 +189,19 @@ void SdlBackend::TakeKey(const SDL_KeyboardEvent& key) {
   }
 }
 
+void SdlBackend::TakeClick(const SDL_MouseButtonEvent& button) {
+  if (button.button != SDL_BUTTON_LEFT || moment_ == nullptr) {
+    return;
+  }
+  const auto point = presenter_.TablePointAt(button.x, button.y);
+  if (!point) {
+    return;
+  }
+  for (const std::uint8_t code : taps_.Tap(*point, *moment_, !keys_.empty())) {
+    keys_.push_back(code);
+  }
+}
+
 void SdlBackend::TakeWindowEvent(const SDL_WindowEvent& window) {
   PlaceAgainIfFrameChanged();
   switch (window.event) {
@@ -215,6 +228,9 @@ void SdlBackend::Take(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       TakeKey(event.key);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      TakeClick(event.button);
       break;
     case SDL_WINDOWEVENT:
       TakeWindowEvent(event.window);
@@ -260,6 +276,9 @@ std::uint8_t SdlBackend::ReadKey() {
     if (!keys_.empty()) {
       const std::uint8_t code = keys_.front();
       keys_.pop_front();
+      if (moment_ != nullptr) {
+        taps_.KeyRead(code, *moment_);
+      }
       return code;
     }
     presenter_.PresentIfChanged();

@@ -7,13 +7,15 @@
 #include <deque>
 #include <string>
 
-#include "graphics/graph.h"
-#include "platform/platform.h"
-#include "platform/random_source.h"
 #include "desktop/screen_presenter.h"
 #include "desktop/sdl_handles.h"
 #include "desktop/speaker.h"
 #include "desktop/window_placement.h"
+#include "frontend/table_moment.h"
+#include "frontend/tap_keys.h"
+#include "graphics/graph.h"
+#include "platform/platform.h"
+#include "platform/random_source.h"
 
 namespace vp {
 
@@ -23,8 +25,10 @@ namespace vp {
 // Open starts in full screen; Alt+Enter and F11 switch between full screen and
 // a resizable window, placed whole on the desktop with its frame (see
 // PlaceWindow). The screen is shown whenever the game waits (for a key
-// or a pause) and as a tone starts. Closing the window or Ctrl+C in the terminal makes every wait
-// from then on throw QuitRequested.
+// or a pause) and as a tone starts. A click of the left mouse button on the
+// table gives the keys a tap gives (TapPlanner) at the moment the table is
+// in, once FollowTable has been told of it. Closing the window or Ctrl+C in the terminal makes
+// every wait from then on throw QuitRequested.
 class SdlBackend : public Platform, public GraphicsDriver {
  public:
   static constexpr int kFirstWindowWidth = 1280;
@@ -49,6 +53,9 @@ class SdlBackend : public Platform, public GraphicsDriver {
   void Randomize() override;
 
   bool FullScreen() const { return full_screen_; }
+  // The moment of play clicks are read against; not owned, must outlive
+  // the play.
+  void FollowTable(const TableMoment& moment) { moment_ = &moment; }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -58,6 +65,7 @@ class SdlBackend : public Platform, public GraphicsDriver {
   void Take(const SDL_Event& event);
   void TakeKey(const SDL_KeyboardEvent& key);
   void TakeWindowEvent(const SDL_WindowEvent& window);
+  void TakeClick(const SDL_MouseButtonEvent& button);
   void TakePendingEvents();
   void WaitForEvent(int timeout_ms);
   void ThrowIfQuit() const;
@@ -79,6 +87,8 @@ class SdlBackend : public Platform, public GraphicsDriver {
   bool covers_screen_itself_ = false;
   bool quit_ = false;
   std::deque<std::uint8_t> keys_;
+  const TableMoment* moment_ = nullptr;
+  TapPlanner taps_;
   RandomSource random_;
 };
 

@@ -4,8 +4,10 @@
 // on the screen's outermost pixels, and every table pixel is looked at in the
 // middle of where the view shows it.
 //
-//   picture_check GRAB.ppm betting|faces|hold
+//   picture_check GRAB.ppm betting|faces|hold|holdNN...
 //
+// hold is HOLD under the first card alone; hold13 under the second and the
+// fourth.
 // Prints what it checked; exit code 0 when everything holds, 1 when not, 2
 // when the grab cannot be read or holds no view.
 
@@ -179,11 +181,11 @@ void CheckCards(const Table& t, Checks& c, bool faces) {
   }
 }
 
-void CheckHoldButtons(const Table& t, Checks& c, int held) {
+void CheckHoldButtons(const Table& t, Checks& c, const std::string& held) {
   for (int i = 0; i < 5; ++i) {
     const int x = 30 + 120 * i;
     const std::string where = "button " + std::to_string(i);
-    if (i == held) {
+    if (held.find(static_cast<char>('0' + i)) != std::string::npos) {
       const int white = t.Count(x + 2, 232, x + 98, 253, White);
       const int red = t.Count(x + 2, 232, x + 98, 253, Red);
       c.Expect(t.At(x + 50, 230) == Red && t.At(x, 242) == Red && t.At(x + 100, 242) == Red,
@@ -201,7 +203,7 @@ void CheckHoldButtons(const Table& t, Checks& c, int held) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::cerr << "usage: picture_check GRAB.ppm betting|faces|hold\n";
+    std::cerr << "usage: picture_check GRAB.ppm betting|faces|hold|holdNN...\n";
     return 2;
   }
   Grab grab;
@@ -222,10 +224,14 @@ int main(int argc, char** argv) {
     CheckCards(table, checks, false);
   } else if (phase == "faces") {
     CheckCards(table, checks, true);
-    CheckHoldButtons(table, checks, -1);
+    CheckHoldButtons(table, checks, "");
   } else if (phase == "hold") {
     CheckCards(table, checks, true);
-    CheckHoldButtons(table, checks, 0);
+    CheckHoldButtons(table, checks, "0");
+  } else if (phase.size() > 4 && phase.starts_with("hold") &&
+             phase.find_first_not_of("01234", 4) == std::string::npos) {
+    CheckCards(table, checks, true);
+    CheckHoldButtons(table, checks, phase.substr(4));
   } else {
     std::cerr << "picture_check: no phase " << phase << "\n";
     return 2;

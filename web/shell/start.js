@@ -38,9 +38,7 @@
   vp.showFullScreenKeys(element('full-screen-keys'), navigator);
   vp.coach = vp.installCoachPanel(runner);
   vp.trainer = vp.installTrainer(runner, speaker, vp.coach);
-  if (vp.installTestHook) {
-    vp.installTestHook(runner);
-  }
+  vp.touch = vp.installTouchPlay(runner, toggleFullScreen);
   keyboard.attach(window);
 
   // The buttons keep no focus, so Enter and space always reach the game.

@@ -1,0 +1,341 @@
+#!/usr/bin/python3
+"""The page played by touch alone on a phone upright, on its side and on a
+tablet (Chromium's mobile emulation, touches through the DevTools
+protocol), by mouse clicks on the desktop page, by the keyboard through the
+controls, and by a screen reader's words (the accessibility tree).
+
+    tests/web/test_touch.py build-web-test/videopoker.html [TestClass]
+"""
+
+import os
+import sys
+import time
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
+                                "browser"))
+import deck_script  # noqa: E402
+import table_screen as ts  # noqa: E402
+from browser import Browser  # noqa: E402
+from phone import SCREENS, TouchBrowser  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+PAGE = None
+
+# A pair of Jacks at the first and fourth places: held, they pay 1-1, so a
+# bet of 5 leaves the stake at $10.00.
+ROW = ["JH", "5D", "9C", "JS", "2H"]
+DRAWS = ["2D", "5C", "9S"]
+JACKS_HELD = {0, 3}
+
+VISIBLE_CONTROLS = """
+return Array.from(document.querySelectorAll(arguments[0])).filter((b) => b.offsetParent !== null &&
+    b.closest('[hidden]') === null).map((b) => {
+  const r = b.getBoundingClientRect();
+  return [b.textContent, r.width, r.height, r.left, r.top, r.right <= innerWidth + 0.5 &&
+          r.bottom <= innerHeight + 0.5 && r.left >= -0.5 && r.top >= -0.5];
+});
+"""
+
+# The contrast of an element's text against its background (both opaque).
+CONTRASTS = """
+const parse = (c) => c.match(/[\\d.]+/g).slice(0, 3).map(Number);
+const light = (rgb) => {
+  const [r, g, b] = rgb.map((v) => { v /= 255; return v <= 0.03928 ? v / 12.92 :
+                                     Math.pow((v + 0.055) / 1.055, 2.4); });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+};
+const backgroundOf = (e) => {
+  for (; e; e = e.parentElement) {
+    const c = getComputedStyle(e).backgroundColor;
+    if (!c.startsWith('rgba(0, 0, 0, 0)') && c !== 'transparent') return parse(c);
+  }
+  return [255, 255, 255];
+};
+const elements = Array.from(document.querySelectorAll('button, h1, #status, #keys'))
+  .filter((e) => e.offsetParent !== null);
+return elements.map((e) => {
+  const [a, b] = [light(parse(getComputedStyle(e).color)), light(backgroundOf(e))];
+  return [e.id || e.textContent, (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)];
+});
+"""
+
+
+class TouchTest(unittest.TestCase):
+    SCREEN = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = TouchBrowser(*SCREENS[cls.SCREEN]) if cls.SCREEN else Browser(1280, 1024)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def js(self, script, *arguments):
+        return self.browser.js(script, *arguments)
+
+    def load(self, hands=()):
+        self.browser.open(PAGE)
+        self.browser.wait_for_key_wait(0)
+        self.start_screen = self.browser.indices()
+        if hands:
+            # The first game's random numbers are drawn already: Quit, then
+            # a new game with the deals scripted.
+            self.tap_control("Quit the game")
+            self.browser.wait_for("!vpTest.running()")
+            self.js("vpTest.scriptRandom(arguments[0]);", deck_script.numbers_for_hands(hands))
+            self.tap_control("New game with $10.00")
+            self.wait_for_event("betPrompt", games=2)
+
+    def events(self):
+        return self.js("return vpTest.events();")
+
+    def wait_for_event(self, name, count=1, games=None):
+        """Waits until the page's events since its last 'started' hold `count`
+        events called `name`."""
+        since = "vpTest.events().map((e) => e.event).lastIndexOf('started')"
+        self.browser.wait_for(
+            "vpTest.events().slice(%s).filter((e) => e.event === '%s').length >= %d"
+            % (since, name, count) + ("" if games is None else
+                                      " && vpTest.events().filter((e) => e.event === 'started')"
+                                      ".length === %d" % games))
+        return [e for e in self.events() if e["event"] == name][-1]
+
+    def tap_control(self, name):
+        selector = self.js("""
+            const b = Array.from(document.querySelectorAll('button')).find((b) =>
+              (b.getAttribute('aria-label') || b.textContent) === arguments[0] &&
+              b.offsetParent !== null && b.closest('[hidden]') === null);
+            if (!b) return null;
+            b.dataset.tapped = String(Date.now() + Math.random());
+            return "button[data-tapped='" + b.dataset.tapped + "']";""", name)
+        self.assertIsNotNone(selector, "no control named " + name)
+        x, y = self.js("""const r = document.querySelector(arguments[0]).getBoundingClientRect();
+                          return [r.left + r.width / 2, r.top + r.height / 2];""", selector)
+        self.tap_at(x, y)
+
+    def tap_at(self, x, y):
+        if isinstance(self.browser, TouchBrowser):
+            self.browser.tap(x, y)
+            return
+        at = {"x": x, "y": y, "button": "left", "clickCount": 1}
+        for kind in ("mousePressed", "mouseReleased"):
+            self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", dict(at, type=kind))
+
+    def tap_table(self, x, y):
+        left, top, width, height = self.js("""
+            const r = document.getElementById('table').getBoundingClientRect();
+            return [r.left, r.top, r.width, r.height];""")
+        self.tap_at(left + (x + 0.5) * width / 640, top + (y + 0.5) * height / 350)
+
+    def card_point(self, position):
+        return 30 + 120 * position + 50, 120 + 50
+
+    def assertControlsFit(self):
+        # The desktop page keeps the title bar's small buttons for the mouse.
+        controls = self.js(VISIBLE_CONTROLS, "button" if self.SCREEN else "#controls button")
+        self.assertTrue(controls)
+        for text, width, height, left, top, inside in controls:
+            self.assertGreaterEqual(width, 48, text)
+            self.assertGreaterEqual(height, 48, text)
+            self.assertTrue(inside, "%s lies outside the screen at %s" % (text, (left, top)))
+        # No two controls touch.
+        for i, a in enumerate(controls):
+            for b in controls[i + 1:]:
+                apart = (a[3] + a[1] <= b[3] or b[3] + b[1] <= a[3] or
+                         a[4] + a[2] <= b[4] or b[4] + b[2] <= a[4])
+                self.assertTrue(apart, "%s and %s overlap" % (a[0], b[0]))
+
+    def shown_labels(self):
+        return self.js("""return Array.from(document.querySelectorAll('#controls button'))
+            .filter((b) => b.closest('[hidden]') === null)
+            .map((b) => b.getAttribute('aria-label') || b.textContent);""")
+
+    def play_a_whole_game(self, go_on, draw="control"):
+        """Bet 5 from the control, hold the two Jacks by tapping them (both taps
+        sent before the game reads the first), draw, go on, quit, new game."""
+        self.load([(ROW + DRAWS, JACKS_HELD)])
+        self.assertEqual(self.shown_labels(), ["Bet 1 quarter", "Bet 2 quarters", "Bet 3 quarters",
+                                               "Bet 4 quarters", "Bet 5 quarters",
+                                               "Bet 1 quarter again, as last time",
+                                               "Quit the game"])
+        self.assertControlsFit()
+        read = self.js("return vpTest.keysRead();")
+        self.tap_table(*self.card_point(2))  # a bet needs an amount
+        time.sleep(0.2)
+        self.assertEqual(self.js("return vpTest.keysRead();"), read)
+        self.tap_control("Bet 5 quarters")
+        dealt = self.wait_for_event("dealt")
+        self.assertEqual((dealt["bet"], dealt["stake"]), (5, 35))
+        self.browser.wait_for_key_wait(read + 1)
+        self.assertEqual(self.shown_labels(), ["Draw new cards for those not held"])
+        self.assertControlsFit()
+        self.tap_table(*self.card_point(3))
+        self.tap_table(*self.card_point(0))
+        self.wait_for_event("holdChanged", 2)
+        screen = self.browser.indices()
+        for position in range(5):
+            button = ts.hold_button(position)
+            shown = ts.outline(screen, button) == {ts.RED}
+            self.assertEqual(shown, position in JACKS_HELD, "HOLD under card %d" % position)
+        if draw == "control":
+            self.tap_control("Draw new cards for those not held")
+        else:
+            ActionChains(self.browser.driver).send_keys(Keys.ENTER).perform()
+            self.browser.wait_for("vpTest.keysRead() === %d" % (read + 12))
+        self.tap_table(*self.card_point(1))  # during the draw: nothing, the result stays
+        result = self.wait_for_event("result")
+        self.assertEqual(result["hand"], "Jacks or better")
+        self.assertEqual(result["held"], [p in JACKS_HELD for p in range(5)])
+        self.assertEqual((result["won"], result["stake"]), (5, 40))
+        self.browser.wait_for("vpTest.waitingForKey()")
+        time.sleep(0.3)
+        self.assertEqual([e["event"] for e in self.events()].count("betPrompt"), 2,
+                         "a tap during the draw went on past the result")
+        after = self.browser.indices()
+        self.assertTrue(ts.region(after, ts.STAKE_BOX) == ts.region(self.start_screen,
+                                                                    ts.STAKE_BOX),
+                        "the stake box does not show $10.00 again")
+        self.assertEqual(self.shown_labels(), ["Next hand"])
+        self.assertControlsFit()
+        if go_on == "control":
+            self.tap_control("Next hand")
+        else:
+            self.tap_table(600, 20)
+        self.wait_for_event("betPrompt", 2)
+        self.tap_control("Quit the game")
+        self.browser.wait_for("!vpTest.running()")
+        self.assertEqual(self.shown_labels(), ["New game with $10.00"])
+        self.assertControlsFit()
+        self.tap_control("New game with $10.00")
+        self.wait_for_event("betPrompt", games=3)
+        self.assertEqual(self.events()[-1]["stake"], 40)
+
+
+class PhoneUprightTest(TouchTest):
+    SCREEN = "phone upright"
+
+    def test_a_whole_game_by_touch(self):
+        self.play_a_whole_game(go_on="control")
+
+    def test_the_table_is_the_whole_width_with_the_controls_under_it(self):
+        self.load()
+        table, controls = self.js("""
+            const rect = (id) => { const r = document.getElementById(id).getBoundingClientRect();
+                                   return [r.left, r.top, r.width, r.height]; };
+            return [rect('table'), rect('controls')];""")
+        self.assertGreaterEqual(table[2], 0.9 * SCREENS[self.SCREEN][0])
+        self.assertGreaterEqual(controls[1], table[1] + table[3] - 1)
+        self.assertEqual(self.js("return document.scrollingElement.scrollHeight <= innerHeight;"),
+                         True)
+
+    def test_full_screen_is_entered_and_left_by_touch(self):
+        self.load()
+        self.tap_control("Full screen")
+        self.browser.wait_for("document.fullscreenElement !== null")
+        self.browser.wait_for("document.getElementById('leave-full-screen').offsetParent !== null")
+        self.assertControlsFit()
+        self.assertIn("Show or hide the coach", self.shown_labels())
+        self.tap_control("Show or hide the coach")
+        self.browser.wait_for("!document.getElementById('coach').hidden")
+        self.tap_control("Show or hide the coach")
+        self.browser.wait_for("document.getElementById('coach').hidden")
+        self.tap_control("Leave full screen")
+        self.browser.wait_for("document.fullscreenElement === null")
+        self.assertEqual(self.js("return vpTest.keysRead();"), 0)
+
+
+class PhoneOnItsSideTest(TouchTest):
+    SCREEN = "phone on its side"
+
+    def test_a_whole_game_by_touch(self):
+        self.play_a_whole_game(go_on="table")
+
+    def test_the_table_is_as_tall_as_the_screen_with_the_controls_beside_it(self):
+        self.load()
+        table, controls = self.js("""
+            const rect = (id) => { const r = document.getElementById(id).getBoundingClientRect();
+                                   return [r.left, r.top, r.width, r.height]; };
+            return [rect('table'), rect('controls')];""")
+        self.assertGreaterEqual(table[3], 0.9 * SCREENS[self.SCREEN][1])
+        self.assertGreaterEqual(controls[0], table[0] + table[2] - 1)
+
+
+class TabletTest(TouchTest):
+    SCREEN = "tablet"
+
+    def test_a_whole_game_by_touch(self):
+        self.play_a_whole_game(go_on="control")
+
+
+class DesktopMouseTest(TouchTest):
+    def test_a_whole_game_by_mouse(self):
+        self.play_a_whole_game(go_on="table", draw="key")
+
+    def test_tab_reaches_the_controls_with_a_ring_and_enter_presses_them(self):
+        self.load()
+        self.js("document.getElementById('table').focus();")
+        ActionChains(self.browser.driver).send_keys(Keys.TAB).perform()
+        focused = self.js("""const e = document.activeElement;
+            return [e.getAttribute('aria-label'), e.closest('#controls') !== null,
+                    getComputedStyle(e).outlineStyle, getComputedStyle(e).outlineWidth];""")
+        self.assertEqual(focused[:3], ["Bet 1 quarter", True, "solid"])
+        self.assertEqual(self.js("return vpTest.keysRead();"), 0, "Tab went to the game")
+        ActionChains(self.browser.driver).send_keys(Keys.ENTER).perform()
+        dealt = self.wait_for_event("dealt")
+        self.assertEqual(dealt["bet"], 1)
+        self.assertEqual(self.js("return vpTest.keysRead();"), 1, "Enter went to the game too")
+        # The bet controls went away with the bet: focus is back on the table.
+        self.assertEqual(self.js("return document.activeElement.id;"), "table")
+
+    def test_the_pages_own_colours_keep_their_contrast(self):
+        self.load()
+        for name, ratio in self.js(CONTRASTS):
+            self.assertGreaterEqual(ratio, 4.5, name)
+
+
+class ScreenReaderTest(TouchTest):
+    def spoken_names(self):
+        tree = self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
+        names = []
+        for node in tree["nodes"]:
+            value = node.get("name", {}).get("value")
+            if value:
+                names.append(value)
+        return " | ".join(names)
+
+    def test_the_accessibility_tree_tells_the_deal_and_the_result(self):
+        self.load([(ROW + DRAWS, JACKS_HELD)])
+        self.assertIn("Bet 5 quarters", self.spoken_names())
+        self.browser.press("5")
+        self.wait_for_event("dealt")
+        spoken = self.spoken_names()
+        self.assertIn("Dealt: Jack of hearts, five of diamonds, nine of clubs, Jack of spades, "
+                      "two of hearts.", spoken)
+        self.assertIn("The video poker table: your cards Jack of hearts", spoken)
+        self.browser.press(Keys.SPACE)
+        self.assertIn("HOLD on: Jack of hearts", self.spoken_names())
+        self.browser.press(Keys.LEFT, codes=2)
+        self.assertIn("Card 5: two of hearts", self.spoken_names())
+        self.browser.press(Keys.LEFT, codes=2)
+        self.browser.press(Keys.SPACE)
+        self.browser.press(Keys.ENTER)
+        self.wait_for_event("result")
+        spoken = self.spoken_names()
+        self.assertIn("Jacks or better: Jack of hearts, two of diamonds, five of clubs, "
+                      "Jack of spades, nine of spades. Paid 5 quarters; stake $10.00.", spoken)
+        live = self.js("return document.getElementById('spoken').getAttribute('aria-live');")
+        self.assertEqual(live, "polite")
+        roles = self.js("""const t = document.getElementById('table');
+            return [t.getAttribute('role'), t.tabIndex];""")
+        self.assertEqual(roles, ["img", 0])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    PAGE = sys.argv.pop(1)
+    unittest.main(verbosity=2)

@@ -1,0 +1,102 @@
+// Says in words what the table shows, for a screen reader: each moment as a
+// line added to a polite live region (the last few kept, so that quick
+// changes are all read out in turn), and the table's own name, which tells
+// what it shows now. Cards are values 0..51: rank value % 13 with the Ace 0,
+// suit value / 13 (hearts, diamonds, clubs, spades); money in quarters.
+(function (vp) {
+  'use strict';
+
+  const RANKS = ['Ace', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+    'Jack', 'Queen', 'King'];
+  const SUITS = ['hearts', 'diamonds', 'clubs', 'spades'];
+  const LINES_KEPT = 6;
+
+  vp.cardName = function cardName(value) {
+    return RANKS[value % 13] + ' of ' + SUITS[Math.floor(value / 13)];
+  };
+
+  vp.money = function money(quarters) {
+    const dollars = '$' + (Math.abs(quarters) / 4).toFixed(2);
+    return quarters < 0 ? 'minus ' + dollars : dollars;
+  };
+
+  const quarters = (n) => n + (n === 1 ? ' quarter' : ' quarters');
+  const cardList = (cards) => cards.map(vp.cardName).join(', ');
+
+  function heldCards(moment) {
+    const held = moment.cards.filter((card, i) => moment.held[i]).map(vp.cardName);
+    return held.length === 0 ? 'none held' : 'held: ' + held.join(', ');
+  }
+
+  // What the table shows at this moment, for its accessible name.
+  vp.describeTable = function describeTable(moment) {
+    const name = 'The video poker table';
+    switch (moment.stage) {
+      case 'bet':
+        return name + ': stake ' + vp.money(moment.stake) + ', waiting for a bet of 1 to 5 quarters';
+      case 'holds':
+        return name + ': your cards ' + cardList(moment.cards) + '; ' + heldCards(moment) +
+          '; bet ' + quarters(moment.bet) + ', stake ' + vp.money(moment.stake);
+      case 'result':
+        return name + ': ' + moment.lastResult.hand + ', ' + cardList(moment.cards) + '; stake ' +
+          vp.money(moment.stake);
+      case 'busted':
+        return name + ': busted, stake ' + vp.money(moment.stake);
+      case 'over':
+        return name + ': the game is over';
+      default:
+        return name;
+    }
+  }
+
+  // What to say as each event comes, or null.
+  vp.announcement = function announcement(event, moment) {
+    switch (event.event) {
+      case 'betPrompt':
+        return 'Stake ' + vp.money(event.stake) + '. Bet 1 to 5 quarters, or quit.';
+      case 'dealt':
+        return 'Dealt: ' + cardList(event.cards) + '. Bet ' + quarters(event.bet) + ', stake ' +
+          vp.money(event.stake) + '. Choose the cards to hold, then draw.';
+      case 'frameMoved':
+        return 'Card ' + (event.position + 1) + ': ' + vp.cardName(moment.cards[event.position]) +
+          (moment.held[event.position] ? ', held' : '');
+      case 'holdChanged':
+        return 'HOLD ' + (event.held ? 'on' : 'off') + ': ' +
+          vp.cardName(moment.cards[event.position]);
+      case 'result':
+        return event.hand + ': ' + cardList(event.cards) + '. ' +
+          (event.won > 0 ? 'Paid ' + quarters(event.won) : 'Paid nothing') + '; stake ' +
+          vp.money(event.stake) + '. Next hand: tap the table or press a key.';
+      case 'busted':
+        return 'Sorry, friend, you\u2019re busted! Tap the table or press a key.';
+      case 'ended':
+        return 'Game over. New game starts again with $10.00.';
+      default:
+        return null;
+    }
+  };
+
+  vp.Announcer = class Announcer {
+    // region: the live region; table: the element named for the table.
+    constructor(region, table, moment) {
+      this.region = region;
+      this.table = table;
+      this.moment = moment;
+    }
+
+    // Told of every event after the moment has taken it.
+    tell(event) {
+      this.table.setAttribute('aria-label', vp.describeTable(this.moment));
+      const words = vp.announcement(event, this.moment);
+      if (words === null) {
+        return;
+      }
+      const line = this.region.ownerDocument.createElement('p');
+      line.textContent = words;
+      this.region.appendChild(line);
+      while (this.region.childElementCount > LINES_KEPT) {
+        this.region.removeChild(this.region.firstElementChild);
+      }
+    }
+  };
+})(globalThis.VideoPoker = globalThis.VideoPoker || {});
