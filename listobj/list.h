@@ -40,17 +40,17 @@ class List {
   List(const List&) = delete;
   List& operator=(const List&) = delete;
 
-  void Append(NodeP n);             // n becomes Last. O(1)
-  void Insert(NodeP b, NodeP n);    // n in front of b; appends when b is null or the
-                                    // list is empty; nothing when b is not on it. O(n)
-  void Remove(NodeP n);             // unlinks n; nothing when n is not on it. O(n)
+  void Append(NodeP n);               // n becomes Last. O(1)
+  void Insert(NodeP b, NodeP n);      // n in front of b; appends when b is null or the
+                                      // list is empty; nothing when b is not on it. O(n)
+  void Remove(NodeP n);               // unlinks n; nothing when n is not on it. O(n)
   void SwapInList(NodeP a, NodeP b);  // a and b of this list exchange positions. O(n)
-  void Done();                      // what the destructor does, callable early. O(n)
+  void Done();                        // what the destructor does, callable early. O(n)
 
-  bool Empty() const { return Last == nullptr; }       // O(1)
-  NodeP Firs() const { return Last ? Last->Next : nullptr; }  // O(1)
+  bool Empty() const { return Last == nullptr; }                       // O(1)
+  NodeP Firs() const { return Last ? Last->Next : nullptr; }           // O(1)
   NodeP Next(NodeP n) const { return n == Last ? nullptr : n->Next; }  // O(1)
-  NodeP Prev(NodeP n) const;        // null for the first node. O(n)
+  NodeP Prev(NodeP n) const;  // null for the first node. O(n)
   NodeP NextCirc(NodeP n) const { return Last ? n->Next : nullptr; }  // O(1)
   NodeP Nth(std::int32_t k) const;  // k steps along Next from Last; null when empty. O(k)
 

@@ -17,8 +17,12 @@ Platform& ThePlatform() {
   return *installed;
 }
 
-PlatformScope::PlatformScope(Platform& platform) : previous_(installed) { installed = &platform; }
+PlatformScope::PlatformScope(Platform& platform) : previous_(installed) {
+  installed = &platform;
+}
 
-PlatformScope::~PlatformScope() { installed = previous_; }
+PlatformScope::~PlatformScope() {
+  installed = previous_;
+}
 
 }  // namespace vp

@@ -7,8 +7,8 @@ namespace vp {
 void RandomSource::SeedFromTimeOfDay() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   std::random_device entropy;
-  const std::uint64_t time = static_cast<std::uint64_t>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  const std::uint64_t time =
+      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
   std::seed_seq seq{static_cast<std::uint32_t>(time), static_cast<std::uint32_t>(time >> 32),
                     entropy(), entropy()};
   engine_.seed(seq);

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "graphics/graph.h"
-#include "platform/platform.h"
 #include "desktop/sdl_backend.h"
+#include "graphics/graph.h"
 #include "graphics/stroke_font.h"
+#include "platform/platform.h"
 
 namespace {
 
