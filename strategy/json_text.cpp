@@ -44,13 +44,17 @@ std::string JsonCards(const DealtCards& dealt, unsigned hold) {
   return text + "]";
 }
 
-std::string JsonPay(const PaySchedule& pay) {
+std::string JsonList(std::size_t count, const std::function<std::string(std::size_t)>& item) {
   std::string text = "[";
-  for (std::size_t c = 0; c < pay.size(); ++c) {
-    if (c > 0) text += ',';
-    text += std::to_string(pay[c]);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) text += ',';
+    text += item(i);
   }
   return text + "]";
+}
+
+std::string JsonPay(const PaySchedule& pay) {
+  return JsonList(pay.size(), [&](std::size_t c) { return std::to_string(pay[c]); });
 }
 
 std::string JsonCounts(const CategoryCounts& counts) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,9 @@ std::string JsonQuoted(std::string_view text);
 
 // "true" or "false".
 std::string JsonBool(bool value);
+
+// A JSON array of count items, item(i) giving each one's JSON: [a,b,c].
+std::string JsonList(std::size_t count, const std::function<std::string(std::size_t)>& item);
 
 // A value, a probability or a return written out in decimals ("0.983735",
 // "-0.250000"): as a JSON string, so that every digit shown arrives as it

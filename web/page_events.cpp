@@ -3,6 +3,7 @@
 #include <string>
 
 #include "poker/poker_hand.h"
+#include "strategy/json_text.h"
 #include "web/coach_bridge.h"
 #include "web/page_bridge.h"
 
@@ -15,21 +16,11 @@ std::string Event(const char* name) {
 }
 
 std::string Cards(const FiveCards& cards) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    if (i > 0) text += ",";
-    text += std::to_string(cards[i]);
-  }
-  return text + "]";
+  return JsonList(cards.size(), [&](std::size_t i) { return std::to_string(cards[i]); });
 }
 
 std::string Flags(const std::array<bool, 5>& flags) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    if (i > 0) text += ",";
-    text += flags[i] ? "true" : "false";
-  }
-  return text + "]";
+  return JsonList(flags.size(), [&](std::size_t i) { return JsonBool(flags[i]); });
 }
 
 void Send(const std::string& open_event) {
@@ -57,13 +48,13 @@ void PageEvents::FrameMoved(int position) {
 
 void PageEvents::HoldChanged(int position, bool held) {
   Send(Event("holdChanged") + ",\"position\":" + std::to_string(position) +
-       ",\"held\":" + (held ? "true" : "false"));
+       ",\"held\":" + JsonBool(held));
 }
 
 void PageEvents::Result(const PlayedHand& hand) {
   TheCoachBridge().HandPlayed(hand);
-  Send(Event("result") + ",\"hand\":\"" + PayCaptions[hand.result] +
-       "\",\"category\":" + std::to_string(hand.result) + ",\"cards\":" + Cards(hand.drawn) +
+  Send(Event("result") + ",\"hand\":" + JsonQuoted(PayCaptions[hand.result]) +
+       ",\"category\":" + std::to_string(hand.result) + ",\"cards\":" + Cards(hand.drawn) +
        ",\"held\":" + Flags(hand.held) + ",\"bet\":" + std::to_string(hand.bet) +
        ",\"won\":" + std::to_string(hand.won) + ",\"stake\":" + std::to_string(hand.stake));
 }

@@ -41,6 +41,13 @@ TEST(JsonText, WritesTheKeptCardsAsDealt) {
   EXPECT_EQ(JsonCards(dealt, 31), R"(["QH","TS","KD","JC","2S"])");
 }
 
+TEST(JsonText, WritesAListOfItemsCommaSeparated) {
+  const auto square = [](std::size_t i) { return std::to_string(i * i); };
+  EXPECT_EQ(JsonList(0, square), "[]");
+  EXPECT_EQ(JsonList(1, square), "[0]");
+  EXPECT_EQ(JsonList(4, square), "[0,1,4,9]");
+}
+
 TEST(JsonText, WritesThePayTableNothingFirst) {
   EXPECT_EQ(JsonPay(GamePaySchedule()), "[0,1,2,3,4,6,9,25,50,250]");
 }
