@@ -24,6 +24,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 import firefox
 from pulse import PulseServer
 from browser import CHROMEDRIVER, CHROMIUM, chromium_arguments
+import processes
 
 ENGINES = ("chromium", "firefox", "webkit")
 
@@ -69,12 +70,7 @@ class Xvfb:
         self.display = ":" + number.decode().strip()
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait(timeout=10)
+        processes.stop(self.process)
 
 
 class SeleniumEngine:

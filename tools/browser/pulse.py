@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import tempfile
 import time
+import processes
 
 PULSEAUDIO = "/usr/bin/pulseaudio"
 
@@ -42,12 +43,7 @@ class PulseServer:
 
     def close(self):
         if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait(timeout=10)
+            processes.stop(self.process)
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def __enter__(self):
@@ -73,12 +69,7 @@ class Recording:
             stdin=subprocess.DEVNULL, stdout=self.output, stderr=subprocess.DEVNULL)
 
     def stop(self):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait(timeout=10)
+        processes.stop(self.process)
         self.output.close()
         with open(self.path, "rb") as recorded:
             return recorded.read()
