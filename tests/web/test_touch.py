@@ -248,6 +248,45 @@ class PhoneUprightTest(TouchTest):
         self.assertEqual(self.js("return vpTest.keysRead();"), 0)
 
 
+class PhoneTrainerTest(TouchTest):
+    """The trainer's warning on a phone: the Draw control's Enter waits like
+    a typed one, and drawing anyway or changing a hold works by touch."""
+    SCREEN = "phone upright"
+
+    SHOWN = ("(() => { const w = document.querySelector('[data-field=warning]'); return !!w &&"
+             " w.offsetParent !== null && w.closest('[hidden]') === null; })()")
+
+    def warning_shown(self):
+        return self.js("return " + self.SHOWN + ";")
+
+    def test_a_worse_hold_waits_at_the_draw_control_until_drawn_anyway(self):
+        self.browser.open(PAGE)
+        self.js("localStorage.clear(); localStorage.setItem('videopoker.trainer.settings', "
+                "JSON.stringify({warn: true}));")
+        # The pair of Jacks with the first Jack alone held: worse than the pair.
+        self.load([(ROW + ["2D", "5C", "9S", "3H"], {0})])
+        self.tap_control("Bet 5 quarters")
+        self.wait_for_event("dealt")
+        self.tap_table(*self.card_point(0))
+        self.wait_for_event("holdChanged")
+        self.tap_control("Draw new cards for those not held")
+        self.browser.wait_for(self.SHOWN)
+        time.sleep(0.3)
+        self.assertEqual([e for e in self.events() if e["event"] == "result"], [])
+        # Holding the second Jack too makes the best hold: the warning goes.
+        self.tap_table(*self.card_point(3))
+        self.wait_for_event("holdChanged", count=2)
+        self.browser.wait_for("!" + self.SHOWN)
+        self.tap_table(*self.card_point(3))
+        self.wait_for_event("holdChanged", count=3)
+        self.tap_control("Draw new cards for those not held")
+        self.browser.wait_for(self.SHOWN)
+        self.tap_control("Draw anyway")
+        result = self.wait_for_event("result")
+        self.assertEqual(result["held"], [True, False, False, False, False])
+        self.assertFalse(self.warning_shown())
+
+
 class PhoneOnItsSideTest(TouchTest):
     SCREEN = "phone on its side"
 
