@@ -3,7 +3,6 @@
 namespace vp {
 
 std::uint8_t KeyWatch::ReadKey() {
-  if (reader_ != nullptr) reader_->AboutToReadKey();
   const std::uint8_t code = Inner().ReadKey();
   if (reader_ != nullptr) reader_->KeyRead(code);
   return code;

@@ -10,8 +10,6 @@ namespace vp {
 class KeyReader {
  public:
   virtual ~KeyReader() = default;
-  // The game is about to read a key, which may have been typed already.
-  virtual void AboutToReadKey() = 0;
   virtual void KeyRead(std::uint8_t code) = 0;
 };
 

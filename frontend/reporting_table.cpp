@@ -44,25 +44,20 @@ void ReportingTable::Tell(const Message& upper, const Message& lower) {
     stage_ = Stage::BetPrompt;
     listener_.BetPrompt(Stake);
   } else if (Says(upper, texts::HowToHold)) {
-    stage_ = Stage::HoldsTold;
+    stage_ = Stage::ChoosingHolds;
     hand_ = PlayedHand{};
     hand_.dealt = Cards();
     hand_.bet = Bet;
     stake_after_bet_ = Stake;
+    after_extended_ = false;
+    frame_ = 0;
+    listener_.Dealt(hand_.dealt, hand_.bet, stake_after_bet_);
   } else if (Says(upper, texts::Busted)) {
     stage_ = Stage::Idle;
     listener_.Busted();
   } else if (stage_ == Stage::Drawing) {
     stage_ = Stage::Scored;  // the result's name
   }
-}
-
-void ReportingTable::AboutToReadKey() {
-  if (stage_ != Stage::HoldsTold) return;
-  stage_ = Stage::ChoosingHolds;
-  after_extended_ = false;
-  frame_ = 0;
-  listener_.Dealt(hand_.dealt, hand_.bet, stake_after_bet_);
 }
 
 void ReportingTable::KeyRead(std::uint8_t code) {

@@ -14,8 +14,8 @@ namespace vp {
 // KeyWatch told of this table) move the frame and end the holds.
 //
 //   BetPrompt  the prompt's Tell
-//   Dealt      the first key read after the hold instructions' Tell, when
-//              all five cards have been turned up
+//   Dealt      the hold instructions' Tell, just before the five cards are
+//              turned up
 //   FrameMoved an arrow read while the holds are chosen
 //   HoldChanged HoldButton while the holds are chosen
 //   Result     the ShowStake after the result's Tell
@@ -30,11 +30,10 @@ class ReportingTable : public Vistable, public KeyReader {
   void HoldButton(std::uint8_t position) override;
   void Tell(const Message& upper, const Message& lower) override;
 
-  void AboutToReadKey() override;
   void KeyRead(std::uint8_t code) override;
 
  private:
-  enum class Stage { Idle, BetPrompt, HoldsTold, ChoosingHolds, Drawing, Scored, Done };
+  enum class Stage { Idle, BetPrompt, ChoosingHolds, Drawing, Scored, Done };
 
   FiveCards Cards() const;
   void ArrowRead(std::uint8_t scan);

@@ -32,8 +32,10 @@ class TableListener {
 
   // The betting prompt is shown; the stake is before the bet.
   virtual void BetPrompt(std::int32_t stake) = 0;
-  // The five cards lie face up and the holds may be chosen; the stake is
-  // after the bet. The frame is on the first card.
+  // The five cards are dealt and about to be turned up, one by one; the
+  // holds may be chosen from now on (keys given meanwhile wait for the
+  // game, which reads them once all five are up, the frame on the first
+  // card). The stake is after the bet.
   virtual void Dealt(const FiveCards& cards, std::uint8_t bet, std::int32_t stake) = 0;
   // The white frame moved to another card, 0..4.
   virtual void FrameMoved(int position) = 0;
