@@ -348,8 +348,10 @@
     box.append(overlay);
     const trainer = new vp.Trainer({ runner, speaker, coach, overlay, canvas,
       storage: coach.storage });
-    // After the page has fitted the canvas to the box's new size.
-    new ResizeObserver(() => requestAnimationFrame(() => trainer.fitOverlay())).observe(box);
+    // Whenever the page sets the canvas's box, as it fits the view.
+    new MutationObserver(() => trainer.fitOverlay())
+      .observe(canvas, { attributes: true, attributeFilter: ['style'] });
+    trainer.fitOverlay();
     runner.listen(trainer);
     window.addEventListener('beforeunload', (event) => {
       if (trainer.inPlay()) {
