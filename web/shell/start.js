@@ -32,6 +32,7 @@
   });
   vp.runner = runner;
   vp.coach = vp.installCoachPanel(runner);
+  vp.strategy = vp.installStrategyView(globalThis.createVideoPoker);
   if (vp.installTestHook) {
     vp.installTestHook(runner);
   }
