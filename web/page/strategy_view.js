@@ -268,14 +268,17 @@
     const view = new vp.StrategyView({
       root, button, tables: vp.chartTables, maker: new vp.ChartMaker(factory),
     });
+    // F4 belongs to the page: caught before the game's keyboard (which
+    // listens on the window too, but not while capturing) would pass it on.
     window.addEventListener('keydown', (event) => {
       if (event.key === 'F4' && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
+        event.stopPropagation();
         if (!event.repeat) {
           view.toggle();
         }
       }
-    });
+    }, { capture: true });
     return view;
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});
