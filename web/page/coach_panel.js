@@ -160,8 +160,8 @@
 
     showHand(hand, number, chartLine) {
       this.latest.replaceChildren(view.hand(hand, number));
-      if (chartLine !== null && vp.strategyMarkup) {
-        this.latest.append(vp.strategyMarkup.coachLine(chartLine));
+      if (chartLine !== null) {
+        this.latest.append(view.chartLine(chartLine));
       }
       this.holdsBox.replaceChildren(view.holds(hand));
       this.holdsBox.hidden = !this.holdsOpen;

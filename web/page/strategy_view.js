@@ -107,12 +107,6 @@
       ];
     },
 
-    // The coach's line for a hand: what the game's chart says of it.
-    coachLine(verdict) {
-      return element('p', {
-        class: 'coach-chart' + (verdict.departs ? ' departs' : ''), 'data-field': 'chart-line',
-      }, [element('span', { class: 'coach-label', text: 'Chart: ' }), verdict.text]);
-    },
   };
 
   vp.strategyMarkup = markup;
