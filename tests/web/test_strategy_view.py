@@ -179,6 +179,22 @@ class StrategyViewTest(unittest.TestCase):
                 self.assertIn("nine whole numbers", self.text("status"))
                 self.assertEqual(self.js(ROWS), [])
 
+    def test_below_the_table_and_the_coach_on_a_narrow_window_leaving_the_table_its_room(self):
+        self.toggle_by_f4()
+        self.js("document.getElementById('coach-button').click();")
+        self.browser.driver.set_window_size(700, 1000)
+        try:
+            self.browser.wait_for(
+                "document.getElementById('strategy').getBoundingClientRect().top >="
+                " document.getElementById('coach').getBoundingClientRect().bottom - 1 &&"
+                " document.getElementById('coach').getBoundingClientRect().top >="
+                " document.getElementById('table-box').getBoundingClientRect().bottom - 1")
+            self.assertGreaterEqual(
+                self.js("return document.getElementById('table-box').getBoundingClientRect()"
+                        ".height / window.innerHeight;"), 0.34)
+        finally:
+            self.browser.driver.set_window_size(1600, 900)
+
     def play(self, keys, hand_number):
         for key in keys:
             self.browser.press(key, codes(key))
