@@ -34,8 +34,12 @@ std::string Kept(const HandAnalysis& hand, unsigned hold) {
 std::string AgainstTheHoldMade(const HandAnalysis& hand, const ChartVerdict& verdict) {
   if (verdict.followed) return "you played by the chart";
   if (!verdict.chosen_line) return "your hold (" + Kept(hand, hand.chosen.hold) + ") fits no line";
-  if (*verdict.chosen_line == verdict.line) {
+  if (verdict.chosen_part == verdict.part) {
     return "your hold (" + Kept(hand, hand.chosen.hold) + ") fits it another way";
+  }
+  if (*verdict.chosen_line == verdict.line) {
+    return "within it, " + verdict.words + " comes before " + verdict.chosen_words +
+           ", the part of your hold";
   }
   return "it comes before " + LineWords(*verdict.chosen_line, verdict.chosen_words) +
          ", the line of your hold";
@@ -49,6 +53,7 @@ ChartVerdict ReadByChart(const HandAnalysis& hand, const Chart& chart) {
   const std::vector<ChartRow> rows = RowsOf(chart.lines);
   ChartVerdict verdict;
   verdict.line = RowOfLine(rows, decision.line) + 1;
+  verdict.part = decision.line;
   verdict.words = LineText(chart.lines[decision.line]);
   verdict.hold = decision.hold;
   verdict.value = ValueOfHold(hand, decision.hold);
@@ -57,6 +62,7 @@ ChartVerdict ReadByChart(const HandAnalysis& hand, const Chart& chart) {
   const std::size_t chosen = FirstLineFitting(chart.lines, facts[hand.chosen.hold]);
   if (chosen < chart.lines.size()) {
     verdict.chosen_line = RowOfLine(rows, chosen) + 1;
+    verdict.chosen_part = chosen;
     verdict.chosen_words = LineText(chart.lines[chosen]);
   }
   return verdict;

@@ -63,6 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
                  9,
                  "line 6, four to a flush, keeps 7H 2H 9H KH; it comes before line 9, low pair "
                  "(Tens or lower), the line of your hold"},
+        ReadCase{{"QH", "JD", "AC", "5S", "7H"},
+                 0b00101,
+                 21,
+                 "unsuited QJ",
+                 0b00011,
+                 21,
+                 "line 21, unsuited QJ, keeps QH JD; within it, unsuited QJ comes before "
+                 "unsuited AQ, the part of your hold"},
         ReadCase{{"JH", "JS", "3D", "7C", "9H"},
                  0b01100,
                  5,
