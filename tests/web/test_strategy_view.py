@@ -169,6 +169,18 @@ class StrategyViewTest(unittest.TestCase):
                               ".textContent.startsWith('Made in')", timeout=60)
         self.assert_shows(program_chart(TYPED))
 
+    def test_another_chart_shown_meanwhile_stays_and_the_typed_one_waits_made(self):
+        self.toggle_by_f4()
+        self.choose("typed", "simple")
+        self.js("document.querySelector('#strategy [data-field=pay]').value = arguments[0];"
+                "document.querySelector('#strategy [data-action=make]').click();", TYPED)
+        self.choose("8/5", "full")
+        self.browser.wait_for("VideoPoker.strategy.lastMakeMs !== undefined", timeout=60)
+        self.assertEqual(self.text("status"), "")
+        self.assert_shows(program_chart("1,2,3,4,5,8,25,50,800"))
+        self.choose("typed", "simple")
+        self.assert_shows(program_chart(TYPED, simple=True))
+
     def test_a_pay_table_that_is_not_nine_numbers_is_refused_with_its_reason(self):
         self.toggle_by_f4()
         self.choose("typed", "simple")

@@ -10,7 +10,7 @@
   const STORAGE_KEY = 'videopoker.strategy.shown';
   const TYPED = 'typed';
   const SUIT_SYMBOLS = { H: '\u2665', D: '\u2666', C: '\u2663', S: '\u2660' };
-  const LARGEST_MULTIPLIER = 1000000000;
+  const LARGEST_MULTIPLIER = 1000000000;  // kLargestMultiplier, strategy/pay_schedule.h
   const PAY_HANDS = 'Jacks or better, two pair, three of a kind, straight, flush, full house, ' +
     'four of a kind, straight flush, royal flush';
 
@@ -26,20 +26,30 @@
     }
   }
 
-  function stored(shown) {
+  // A browser with storage turned off throws on any use of it: the choice is
+  // then kept for this visit only.
+  function storedChoice() {
     try {
       const kept = storage();
-      if (kept === null) {
-        return false;
-      }
-      if (shown !== undefined) {
-        kept.setItem(STORAGE_KEY, shown ? 'shown' : 'hidden');
-      }
-      return kept.getItem(STORAGE_KEY) === 'shown';
+      return kept !== null && kept.getItem(STORAGE_KEY) === 'shown';
     } catch (error) {
       return false;
     }
   }
+
+  function storeChoice(shown) {
+    try {
+      const kept = storage();
+      if (kept !== null) {
+        kept.setItem(STORAGE_KEY, shown ? 'shown' : 'hidden');
+      }
+    } catch (error) {
+      // Not kept.
+    }
+  }
+
+  const REFUSED = 'A pay table is nine whole numbers from 0 to ' + LARGEST_MULTIPLIER +
+    ', separated by commas: ' + PAY_HANDS + '.';
 
   // "1,2,3,4,5,8,25,50,800" as nine multipliers, or null.
   function parsePay(text) {
@@ -119,7 +129,7 @@
       this.typed = new Map();  // charts made here, by pay text and level
       this.request = 0;
       this.build();
-      this.show(stored());
+      this.show(storedChoice());
     }
 
     build() {
@@ -174,7 +184,7 @@
 
     toggle() {
       this.show(!this.shown);
-      stored(this.shown);
+      storeChoice(this.shown);
     }
 
     show(shown) {
@@ -207,8 +217,7 @@
       const text = this.payInput.value.trim();
       const pay = parsePay(text);
       if (pay === null) {
-        this.status.textContent = 'A pay table is nine whole numbers from 0 to ' +
-          LARGEST_MULTIPLIER + ', separated by commas: ' + PAY_HANDS + '.';
+        this.status.textContent = REFUSED;
         this.body.replaceChildren();
         return;
       }
@@ -221,6 +230,9 @@
       const request = ++this.request;
       const started = performance.now();
       const tick = () => {
+        if (request !== this.request) {
+          return;  // another chart is shown meanwhile
+        }
         const seconds = Math.floor((performance.now() - started) / 1000);
         this.status.textContent = 'Making the ' + level + ' chart of ' + pay.join(',') +
           '\u2026 ' + seconds + ' s';
@@ -230,6 +242,10 @@
       const timer = setInterval(tick, 500);
       this.maker.make(pay, level === 'simple').then((chart) => {
         clearInterval(timer);
+        if (chart === null) {
+          this.status.textContent = REFUSED;
+          return;
+        }
         this.lastMakeMs = performance.now() - started;
         this.typed.set(key, chart);
         if (request === this.request) {
