@@ -111,6 +111,13 @@
         [element('thead', {}, [head]), element('tbody', {}, rows)]);
     },
 
+    // What the game's chart says of the hand (web/chart_bridge.cpp).
+    chartLine(verdict) {
+      return element('p', {
+        class: 'coach-chart' + (verdict.departs ? ' departs' : ''), 'data-field': 'chart-line',
+      }, [element('span', { class: 'coach-label', text: 'Chart: ' }), verdict.text]);
+    },
+
     tally(tally) {
       const line = (label, field, text) => element('tr', {}, [
         element('th', { text: label }),

@@ -139,7 +139,7 @@
       const hand = priced > 0 ? coach.latest() : null;
       const { tally } = coach.tally();
       if (hand !== null) {
-        this.showHand(hand, tally.hands);
+        this.showHand(hand, tally.hands, coach.chartLine());
       }
       this.tallyBox.replaceChildren(view.tally(tally));
     }
@@ -158,8 +158,11 @@
       this.tallyBox.replaceChildren();
     }
 
-    showHand(hand, number) {
+    showHand(hand, number, chartLine) {
       this.latest.replaceChildren(view.hand(hand, number));
+      if (chartLine !== null) {
+        this.latest.append(view.chartLine(chartLine));
+      }
       this.holdsBox.replaceChildren(view.holds(hand));
       this.holdsBox.hidden = !this.holdsOpen;
       this.holdsButton.hidden = false;

@@ -39,6 +39,7 @@
   vp.coach = vp.installCoachPanel(runner);
   vp.trainer = vp.installTrainer(runner, speaker, vp.coach);
   vp.touch = vp.installTouchPlay(runner, toggleFullScreen);
+  vp.strategy = vp.installStrategyView(globalThis.createVideoPoker);
   keyboard.attach(window);
 
   // The buttons keep no focus, so Enter and space always reach the game.

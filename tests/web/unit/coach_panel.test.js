@@ -104,6 +104,12 @@ const HAND = {
   bet_cost_exact: '7805/1081', verdict: 'you kept three loose cards: best was ...', holds: [],
 };
 
+const CHART_LINE = {
+  line: 5, words: 'high pair (Jacks or better)', hold: ['JH', 'JS'], mask: 3, value: '1.536540',
+  departs: false, departure: '0.000000', chosen_line: null, chosen_words: '', followed: false,
+  text: 'line 5, high pair (Jacks or better), keeps JH JS; your hold (3D 7C 9H) fits no line',
+};
+
 function amount(quarters) {
   return { quarters, exact: '0/1', per_quarter_bet: quarters };
 }
@@ -136,6 +142,10 @@ function standInCoach(vp, pending) {
     analyze() {
       calls.analyze += 1;
       return HAND;
+    }
+
+    chartLine() {
+      return CHART_LINE;
     }
   };
   return calls;
@@ -217,6 +227,7 @@ test('showing prices the hands played meanwhile, after one warm-up', () => {
   assert.strictEqual(field(root, 'cost'), '1.444033');
   assert.strictEqual(field(root, 'mistake-cost'), '7.220167');
   assert.strictEqual(field(root, 'summary'), 'Hand 1 \u00b7 bet 5 \u00b7 Nothing');
+  assert.strictEqual(field(root, 'chart-line'), 'Chart: ' + CHART_LINE.text);
 });
 
 test('while shown each hand is priced once, after the game goes on', () => {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "coach/chart_verdict.h"
+
+namespace vp {
+
+// The hand read by the chart as the page reads it: "line", "words", "hold"
+// (cards) and "mask", "value", "departs" and "departure" (best minus the
+// chart's value), "chosen_line" (null where the hold made fits no line),
+// "chosen_words", "followed" and "text".
+std::string ChartVerdictJson(const HandAnalysis& hand, const ChartVerdict& verdict);
+
+}  // namespace vp

@@ -1,0 +1,58 @@
+// The page's Strategy view and the coach's chart line call these while the
+// game waits.
+
+#include <emscripten.h>
+
+#include <sstream>
+#include <string>
+
+#include "chart/chart_json.h"
+#include "chart/chart_search.h"
+#include "coach/chart_verdict_json.h"
+#include "coach/game_chart.h"
+#include "web/coach_bridge.h"
+
+namespace {
+
+// The last text handed to the page; it stays valid until the next call.
+const char* Handed(std::string text) {
+  static std::string handed;
+  handed = std::move(text);
+  return handed.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The latest hand priced read by the game's full chart, as JSON, or null
+// before the first.
+EMSCRIPTEN_KEEPALIVE const char* vp_chart_latest_json() {
+  const auto& latest = vp::TheCoachBridge().Session().Latest();
+  if (!latest) return Handed("null");
+  return Handed(vp::ChartVerdictJson(*latest, vp::ReadByChart(*latest, vp::GameChart())));
+}
+
+// The chart of a pay table (nine multipliers, Jacks or better first) as
+// videopoker-strategy chart --json writes it; full, or simple when simple is
+// not zero. Null for a multiplier outside 0..kLargestMultiplier. Takes
+// seconds: the page calls it while the game waits for a key.
+EMSCRIPTEN_KEEPALIVE const char* vp_chart_make_json(int jacks, int two_pair, int three,
+                                                    int straight, int flush, int full_house,
+                                                    int four, int straight_flush, int royal,
+                                                    int simple) {
+  const int multipliers[] = {jacks,      two_pair, three,          straight, flush,
+                             full_house, four,     straight_flush, royal};
+  vp::PaySchedule pay{};
+  for (std::size_t i = 0; i < std::size(multipliers); ++i) {
+    if (multipliers[i] < 0 || static_cast<std::uint64_t>(multipliers[i]) > vp::kLargestMultiplier) {
+      return Handed("null");
+    }
+    pay[i + 1] = static_cast<std::uint64_t>(multipliers[i]);
+  }
+  const vp::ChartLevel level = simple != 0 ? vp::ChartLevel::Simple : vp::ChartLevel::Full;
+  std::ostringstream json;
+  vp::WriteChartJson(json, vp::MakeChart(pay, level), level);
+  return Handed(json.str());
+}
+}
