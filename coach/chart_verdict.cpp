@@ -5,6 +5,7 @@
 #include "chart/line_family.h"
 #include "coach/hold_words.h"
 #include "coach/verdict.h"
+#include "strategy/exact_decimal.h"
 
 namespace vp {
 
@@ -73,7 +74,7 @@ std::string ChartVerdictText(const HandAnalysis& hand, const ChartVerdict& verdi
                      Kept(hand, verdict.hold) + "; " + AgainstTheHoldMade(hand, verdict);
   if (verdict.departure.Negative() || verdict.departure == Fraction()) return text;
   return text + ". Here the chart departs from perfect play: its hold is worth " +
-         verdict.departure.Decimal(VerdictDecimals) + " a coin less than the best";
+         verdict.departure.Decimal(kDecimalsShown) + " a coin less than the best";
 }
 
 }  // namespace vp

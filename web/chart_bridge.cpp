@@ -11,17 +11,9 @@
 #include "coach/chart_verdict_json.h"
 #include "coach/game_chart.h"
 #include "web/coach_bridge.h"
+#include "web/page_bridge.h"
 
-namespace {
-
-// The last text handed to the page; it stays valid until the next call.
-const char* Handed(std::string text) {
-  static std::string handed;
-  handed = std::move(text);
-  return handed.c_str();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" {
 
@@ -29,8 +21,8 @@ extern "C" {
 // before the first.
 EMSCRIPTEN_KEEPALIVE const char* vp_chart_latest_json() {
   const auto& latest = vp::TheCoachBridge().Session().Latest();
-  if (!latest) return Handed("null");
-  return Handed(vp::ChartVerdictJson(*latest, vp::ReadByChart(*latest, vp::GameChart())));
+  if (!latest) return vp::page::Handed("null");
+  return vp::page::Handed(vp::ChartVerdictJson(*latest, vp::ReadByChart(*latest, vp::GameChart())));
 }
 
 // The chart of a pay table (nine multipliers, Jacks or better first) as
@@ -46,13 +38,13 @@ EMSCRIPTEN_KEEPALIVE const char* vp_chart_make_json(int jacks, int two_pair, int
   vp::PaySchedule pay{};
   for (std::size_t i = 0; i < std::size(multipliers); ++i) {
     if (multipliers[i] < 0 || static_cast<std::uint64_t>(multipliers[i]) > vp::kLargestMultiplier) {
-      return Handed("null");
+      return vp::page::Handed("null");
     }
     pay[i + 1] = static_cast<std::uint64_t>(multipliers[i]);
   }
   const vp::ChartLevel level = simple != 0 ? vp::ChartLevel::Simple : vp::ChartLevel::Full;
   std::ostringstream json;
   vp::WriteChartJson(json, vp::MakeChart(pay, level), level);
-  return Handed(json.str());
+  return vp::page::Handed(json.str());
 }
 }

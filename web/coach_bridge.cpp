@@ -6,15 +6,9 @@
 #include <string>
 
 #include "coach/coach_json.h"
+#include "web/page_bridge.h"
 
 namespace {
-
-// The last text handed to the page; it stays valid until the next call.
-const char* Handed(std::string text) {
-  static std::string handed;
-  handed = std::move(text);
-  return handed.c_str();
-}
 
 bool Distinct(const vp::DealtCards& cards) {
   return std::all_of(cards.begin(), cards.end(), [&](std::uint8_t card) {
@@ -56,14 +50,14 @@ EMSCRIPTEN_KEEPALIVE int vp_coach_price() {
 // The latest hand priced as JSON, or null before the first.
 EMSCRIPTEN_KEEPALIVE const char* vp_coach_latest_json() {
   const auto& latest = vp::TheCoachBridge().Session().Latest();
-  return Handed(latest ? vp::AnalysisJson(*latest) : "null");
+  return vp::page::Handed(latest ? vp::AnalysisJson(*latest) : "null");
 }
 
 // {"recorded": hands recorded so far, "tally": the tally of those priced}.
 EMSCRIPTEN_KEEPALIVE const char* vp_coach_tally_json() {
   const vp::CoachSession& session = vp::TheCoachBridge().Session();
-  return Handed("{\"recorded\":" + std::to_string(session.Recorded()) +
-                ",\"tally\":" + vp::TallyJson(session.Tally()) + "}");
+  return vp::page::Handed("{\"recorded\":" + std::to_string(session.Recorded()) +
+                          ",\"tally\":" + vp::TallyJson(session.Tally()) + "}");
 }
 
 // Any five cards priced as a hand held that way, as JSON; null for cards
@@ -74,12 +68,12 @@ EMSCRIPTEN_KEEPALIVE const char* vp_coach_analyze(int c0, int c1, int c2, int c3
   const bool in_range = std::min({c0, c1, c2, c3, c4}) >= 0 &&
                         std::max({c0, c1, c2, c3, c4}) < 52 && hold >= 0 && hold < 32 && bet >= 1 &&
                         bet <= 5;
-  if (!in_range) return Handed("null");
+  if (!in_range) return vp::page::Handed("null");
   const vp::DealtCards cards = {static_cast<std::uint8_t>(c0), static_cast<std::uint8_t>(c1),
                                 static_cast<std::uint8_t>(c2), static_cast<std::uint8_t>(c3),
                                 static_cast<std::uint8_t>(c4)};
-  if (!Distinct(cards)) return Handed("null");
+  if (!Distinct(cards)) return vp::page::Handed("null");
   const vp::HandRecord record{cards, static_cast<unsigned>(hold), bet};
-  return Handed(vp::AnalysisJson(vp::AnalyzeHand(record, vp::GamePaySchedule())));
+  return vp::page::Handed(vp::AnalysisJson(vp::AnalyzeHand(record, vp::GamePaySchedule())));
 }
 }

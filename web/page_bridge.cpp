@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -62,6 +63,12 @@ std::uint64_t CryptoSeed() {
 
 void TableEvent(const std::string& json) {
   vp_table_event(json.c_str());
+}
+
+const char* Handed(std::string text) {
+  static std::string handed;
+  handed = std::move(text);
+  return handed.c_str();
 }
 
 }  // namespace vp::page

@@ -35,4 +35,8 @@ std::uint64_t CryptoSeed();
 // What the table shows, as one JSON object (see page_events.h).
 void TableEvent(const std::string& json);
 
+// A text an export hands back to the page, which reads it at once: it stays
+// valid until the next one is handed.
+const char* Handed(std::string text);
+
 }  // namespace vp::page
