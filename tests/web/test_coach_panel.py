@@ -9,8 +9,6 @@ panel hidden, where nothing is priced.
     tests/web/test_coach_panel.py build-web-test/videopoker.html build/videopoker-strategy
 """
 
-import json
-import subprocess
 import os
 import sys
 import unittest
@@ -21,7 +19,9 @@ from selenium.webdriver.common.keys import Keys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
                                 "browser"))
+import companion  # noqa: E402
 import deck_script  # noqa: E402
+from companion import decimal6  # noqa: E402
 from browser import Browser  # noqa: E402
 
 PAGE = None
@@ -51,17 +51,7 @@ def codes(key):
     return 2 if key in (Keys.ARROW_LEFT, Keys.ARROW_RIGHT) else 1
 
 
-def decimal6(value):
-    """Rounded half away from zero to six decimals, as the coach writes."""
-    whole = int(abs(value) * 10**6 + Fraction(1, 2))
-    text = "%d.%06d" % (whole // 10**6, whole % 10**6)
-    return "-" + text if value < 0 and whole != 0 else text
 
-
-def program_holds(cards):
-    out = subprocess.run([STRATEGY, "hold", "--json", *cards], check=True, capture_output=True,
-                         text=True).stdout
-    return json.loads(out, parse_float=str)["holds"]
 
 
 def kept(cards, held):
@@ -72,7 +62,7 @@ class Priced:
     """A hand's chosen and best hold as the program prices them."""
 
     def __init__(self, cards, held, bet):
-        holds = program_holds(cards)
+        holds = companion.holds(STRATEGY, cards)
         self.holds = holds
         self.chosen = next(h for h in holds if h["hold"] == kept(cards, held))
         self.best = holds[0]

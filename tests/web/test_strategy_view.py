@@ -9,9 +9,7 @@ departs from perfect play, with the values the program gives.
     tests/web/test_strategy_view.py build-web-test/videopoker.html build/videopoker-strategy
 """
 
-import json
 import os
-import subprocess
 import sys
 import unittest
 from fractions import Fraction
@@ -21,7 +19,9 @@ from selenium.webdriver.common.keys import Keys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
                                 "browser"))
+import companion  # noqa: E402
 import deck_script  # noqa: E402
+from companion import decimal6  # noqa: E402
 from browser import Browser  # noqa: E402
 
 PAGE = None
@@ -54,23 +54,14 @@ def codes(key):
     return 2 if key in (Keys.ARROW_LEFT, Keys.ARROW_RIGHT) else 1
 
 
-def decimal6(value):
-    whole = int(abs(value) * 10**6 + Fraction(1, 2))
-    text = "%d.%06d" % (whole // 10**6, whole % 10**6)
-    return "-" + text if value < 0 and whole != 0 else text
 
 
 def program_chart(pay, simple=False):
-    out = subprocess.run([STRATEGY, "chart", "--pay", pay, "--json"] +
-                         (["--simple"] if simple else []),
-                         check=True, capture_output=True, text=True).stdout
-    return json.loads(out, parse_float=str)
+    return companion.chart(STRATEGY, pay, simple)
 
 
 def program_value(cards, kept):
-    out = subprocess.run([STRATEGY, "hold", "--json", *cards], check=True, capture_output=True,
-                         text=True).stdout
-    holds = json.loads(out)["holds"]
+    holds = companion.holds(STRATEGY, cards)
     return (Fraction(holds[0]["exact"]),
             Fraction(next(h["exact"] for h in holds if h["hold"] == kept)))
 

@@ -13,7 +13,6 @@ import csv
 import io
 import json
 import os
-import subprocess
 import sys
 import unittest
 from fractions import Fraction
@@ -24,7 +23,9 @@ from selenium.webdriver.common.keys import Keys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
                                 "browser"))
+import companion  # noqa: E402
 import deck_script  # noqa: E402
+from companion import decimal6  # noqa: E402
 from browser import Browser  # noqa: E402
 
 PAGE = None
@@ -67,23 +68,15 @@ def codes(key):
     return 2 if key in (Keys.ARROW_LEFT, Keys.ARROW_RIGHT) else 1
 
 
-def program_holds(cards):
-    out = subprocess.run([STRATEGY, "hold", "--json", *cards], check=True, capture_output=True,
-                         text=True).stdout
-    return json.loads(out, parse_float=str)["holds"]
 
-
-def decimal6(value):
-    whole = int(abs(value) * 10**6 + Fraction(1, 2))
-    return ("-" if value < 0 else "") + "%d.%06d" % (whole // 10**6, whole % 10**6)
 
 
 class TrainerTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.browser = Browser(width=1400, height=900)
-        cls.jacks = program_holds(JACKS)
-        cls.hearts = program_holds(HEARTS)
+        cls.jacks = companion.holds(STRATEGY, JACKS)
+        cls.hearts = companion.holds(STRATEGY, HEARTS)
 
     @classmethod
     def tearDownClass(cls):

@@ -1,0 +1,31 @@
+"""What the strategy companion (videopoker-strategy) says of a hand or a pay
+table, for the browser tests to hold the page's numbers to, and the six
+decimals both write."""
+
+import json
+import subprocess
+from fractions import Fraction
+
+
+def holds(program, cards):
+    """The 32 holds of the five cards, best first, as `hold --json` gives
+    them; decimals stay the strings the program wrote."""
+    out = subprocess.run([program, "hold", "--json", *cards], check=True, capture_output=True,
+                         text=True).stdout
+    return json.loads(out, parse_float=str)["holds"]
+
+
+def chart(program, pay, simple=False):
+    """The pay table's chart as `chart --json` gives it."""
+    out = subprocess.run([program, "chart", "--pay", pay, "--json"] +
+                         (["--simple"] if simple else []),
+                         check=True, capture_output=True, text=True).stdout
+    return json.loads(out, parse_float=str)
+
+
+def decimal6(value):
+    """A fraction rounded half away from zero to six decimals, as the
+    program and the coach write it (no minus sign on a zero)."""
+    whole = int(abs(value) * 10**6 + Fraction(1, 2))
+    text = "%d.%06d" % (whole // 10**6, whole % 10**6)
+    return "-" + text if value < 0 and whole != 0 else text
