@@ -80,26 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 5, high pair (Jacks or better), keeps JH JS; your hold (3D 7C) fits no "
                  "line"}));
 
-// Exact value the program gives the hold that keeps these cards.
-Fraction ProgramValue(const std::vector<std::string>& hand, const std::vector<std::string>& kept) {
-  for (const test::ListedHold& h : test::HoldsListedByTheProgram(hand)) {
-    if (h.cards != kept) continue;
-    const auto slash = h.exact.find('/');
-    return Fraction(std::stoll(h.exact.substr(0, slash)), std::stoll(h.exact.substr(slash + 1)));
-  }
-  throw std::logic_error("hold not listed");
-}
-
 TEST(ReadByChart, SaysWhereTheChartDepartsFromPerfectPlayAndByHowMuch) {
   const std::vector<std::string> cards = {"KD", "QS", "6D", "JD", "9S"};
   const HandAnalysis hand = Analyzed(cards, 0b01001);
   const ChartVerdict verdict = ReadByChart(hand, GameChart());
-  const Fraction best = ProgramValue(cards, test::HoldsListedByTheProgram(cards).front().cards);
-  const Fraction departure = best - ProgramValue(cards, {"KD", "JD"});
+  const Fraction best =
+      test::ProgramValue(cards, test::HoldsListedByTheProgram(cards).front().cards);
+  const Fraction departure = best - test::ProgramValue(cards, {"KD", "JD"});
   ASSERT_GT(departure, Fraction());
   EXPECT_EQ(verdict.hold, 0b01001u);
   EXPECT_TRUE(verdict.followed);
-  EXPECT_EQ(verdict.value, ProgramValue(cards, {"KD", "JD"}));
+  EXPECT_EQ(verdict.value, test::ProgramValue(cards, {"KD", "JD"}));
   EXPECT_EQ(verdict.departure, departure);
   EXPECT_EQ(ChartVerdictText(hand, verdict),
             "line 15, suited KJ, keeps KD JD; you played by the chart. Here the chart departs from "

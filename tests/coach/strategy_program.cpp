@@ -55,4 +55,13 @@ std::vector<ListedHold> HoldsListedByTheProgram(const std::vector<std::string>& 
   return holds;
 }
 
+Fraction ProgramValue(const std::vector<std::string>& hand, const std::vector<std::string>& kept) {
+  for (const ListedHold& h : HoldsListedByTheProgram(hand)) {
+    if (h.cards != kept) continue;
+    const auto slash = h.exact.find('/');
+    return Fraction(std::stoll(h.exact.substr(0, slash)), std::stoll(h.exact.substr(slash + 1)));
+  }
+  throw std::logic_error("hold not listed");
+}
+
 }  // namespace vp::test

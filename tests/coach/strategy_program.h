@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "coach/fraction.h"
+
 namespace vp::test {
 
 // One hold as `videopoker-strategy hold --json` lists it.
@@ -17,5 +19,8 @@ struct ListedHold {
 // Runs the built program for the five cards and reads its 32 holds, best
 // first.
 std::vector<ListedHold> HoldsListedByTheProgram(const std::vector<std::string>& hand);
+
+// The exact value the program gives the hold that keeps these cards.
+Fraction ProgramValue(const std::vector<std::string>& hand, const std::vector<std::string>& kept);
 
 }  // namespace vp::test

@@ -14,16 +14,6 @@
 namespace vp {
 namespace {
 
-// The exact value the program gives the hold that keeps these cards.
-Fraction ProgramValue(const std::vector<std::string>& hand, const std::vector<std::string>& kept) {
-  for (const test::ListedHold& h : test::HoldsListedByTheProgram(hand)) {
-    if (h.cards != kept) continue;
-    const auto slash = h.exact.find('/');
-    return Fraction(std::stoll(h.exact.substr(0, slash)), std::stoll(h.exact.substr(slash + 1)));
-  }
-  throw std::logic_error("hold not listed");
-}
-
 std::string VerdictFor(const std::vector<std::string>& hand, unsigned hold, int bet) {
   return Verdict(AnalyzeHand({ParseHand(hand), hold, bet}, GamePaySchedule()));
 }
@@ -31,7 +21,7 @@ std::string VerdictFor(const std::vector<std::string>& hand, unsigned hold, int 
 TEST(Verdict, AMistakeNamesTheBestHoldAndTheCostPerCoinAndForTheBet) {
   const std::vector<std::string> hand = {"7H", "7S", "2H", "9H", "KH"};
   const Fraction cost =
-      ProgramValue(hand, {"7H", "2H", "9H", "KH"}) - ProgramValue(hand, {"7H", "7S"});
+      test::ProgramValue(hand, {"7H", "2H", "9H", "KH"}) - test::ProgramValue(hand, {"7H", "7S"});
   EXPECT_EQ(VerdictFor(hand, 0b00011, 5),
             "you kept the pair of sevens: best was the four hearts, cost " +
                 cost.Decimal(kDecimalsShown) + " a coin, " + (cost * 5).Decimal(kDecimalsShown) +
@@ -40,7 +30,7 @@ TEST(Verdict, AMistakeNamesTheBestHoldAndTheCostPerCoinAndForTheBet) {
 
 TEST(Verdict, ThrowingAwayAPairOfJacks) {
   const std::vector<std::string> hand = {"JH", "JS", "3D", "7C", "9H"};
-  const Fraction cost = ProgramValue(hand, {"JH", "JS"}) - ProgramValue(hand, {});
+  const Fraction cost = test::ProgramValue(hand, {"JH", "JS"}) - test::ProgramValue(hand, {});
   EXPECT_EQ(VerdictFor(hand, 0, 2), "you kept no card: best was the pair of Jacks, cost " +
                                         cost.Decimal(kDecimalsShown) + " a coin, " +
                                         (cost * 2).Decimal(kDecimalsShown) + " for this bet of 2");
@@ -60,7 +50,7 @@ TEST(Verdict, ATiedBestHoldNamesTheOthersItTiesWith) {
 TEST(Verdict, AMistakeBesideTiedBestHoldsNamesThemAllByTheirCards) {
   const std::vector<std::string> hand = {"QH", "TS", "KD", "TH", "JC"};
   const Fraction cost =
-      ProgramValue(hand, {"QH", "TS", "KD", "JC"}) - ProgramValue(hand, {"TS", "TH"});
+      test::ProgramValue(hand, {"QH", "TS", "KD", "JC"}) - test::ProgramValue(hand, {"TS", "TH"});
   EXPECT_EQ(VerdictFor(hand, 0b01010, 3),
             "you kept the pair of tens: best was the four cards to a straight (QH TS KD JC) or the "
             "four cards to a straight (QH KD TH JC), tied, cost " +
