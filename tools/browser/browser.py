@@ -107,13 +107,17 @@ def chromium_arguments(profile, width, height):
 
 
 class Browser:
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, mobile_emulation=None):
+        """mobile_emulation: Chrome's mobileEmulation option, for a phone's
+        or a tablet's screen (see phone.py)."""
         self.size = (width, height)
         self.profile = tempfile.mkdtemp(prefix="vp-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for argument in chromium_arguments(self.profile, width, height):
             options.add_argument(argument)
+        if mobile_emulation is not None:
+            options.add_experimental_option("mobileEmulation", mobile_emulation)
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.add_init_script(RECORD_CLICKS)
 

@@ -2,14 +2,9 @@
 (Chromium's mobile emulation), and taps sent as touches through the DevTools
 protocol, as a finger gives them."""
 
-import shutil
-import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-
-from browser import CHROMEDRIVER, CHROMIUM, RECORD_CLICKS, Browser, chromium_arguments
+from browser import Browser
 
 # name: (width, height) in CSS pixels, at two device pixels to each.
 SCREENS = {
@@ -21,21 +16,13 @@ PIXEL_RATIO = 2
 
 
 class TouchBrowser(Browser):
-    def __init__(self, width, height):  # noqa: super().__init__ starts a desktop browser
-        self.size = (width, height)
-        self.profile = tempfile.mkdtemp(prefix="vp-chromium-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for argument in chromium_arguments(self.profile, width, height):
-            options.add_argument(argument)
-        options.add_experimental_option("mobileEmulation", {
+    def __init__(self, width, height):
+        super().__init__(width, height, mobile_emulation={
             "deviceMetrics": {"width": width, "height": height, "pixelRatio": PIXEL_RATIO,
                               "touch": True, "mobile": True},
             "userAgent": "Mozilla/5.0 (Linux; Android 13) AppleWebKit/537.36 "
                          "(KHTML, like Gecko) Chrome/120 Mobile Safari/537.36",
         })
-        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
-        self.add_init_script(RECORD_CLICKS)
 
     def touch(self, kind, x, y):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y, "radiusX": 4, "radiusY": 4}]
@@ -54,9 +41,3 @@ class TouchBrowser(Browser):
             const r = document.getElementById('table').getBoundingClientRect();
             return [r.left, r.top, r.width, r.height];""")
         self.tap(left + (x + 0.5) * width / 640, top + (y + 0.5) * height / 350)
-
-    def close(self):
-        try:
-            self.driver.quit()
-        finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
