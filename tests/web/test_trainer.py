@@ -354,7 +354,8 @@ class TrainerTest(unittest.TestCase):
         self.assertEqual(self.life("won"), str(self.events("result")[0]["won"] + 6))
         self.assertEqual(self.life("best"), "Flush (7H 7S 2H 9H KH)")
         kinds = self.js("return VideoPoker.trainer.stats.kinds();")
-        self.assertEqual([k["kind"] for k in kinds], ["a high pair held with three cards too many"])
+        self.assertEqual([k["kind"] for k in kinds],
+                         ["high pair (Jacks or better) held with three cards too many"])
 
         self.open()
         self.assertEqual(self.life("hands"), "2")

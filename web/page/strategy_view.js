@@ -1,9 +1,13 @@
-// The Strategy view beside the table: the chart of a pay table (hold the
-// cards of the first line the dealt hand contains), its return beside
-// perfect play's and what it costs. The game's own table and the common
-// Jacks or better tables come made (chart_tables.js); a pay table typed in is
-// made in a worker (chart_maker.js) while the game goes on. The Strategy
-// button and F4 show and hide it; the choice is kept for the next visit.
+// The Strategy view beside the table: the ladder of a pay table's levels,
+// and the chart of the level chosen (hold the cards of the first line the
+// dealt hand contains) with its legend, its return beside perfect play's and
+// what it costs. The level chosen is the one the coach and the trainer speak
+// by (chart_choice.js); while holds are chosen the view marks the line that
+// decides the hand dealt. Print gives the chart as a pocket card. The game's
+// own table and the common Jacks or better tables come made
+// (chart_tables.js); a pay table typed in is made in a worker
+// (chart_maker.js) while the game goes on. The Strategy button and F4 show
+// and hide it; the choice is kept for the next visit.
 (function (vp) {
   'use strict';
 
@@ -114,22 +118,37 @@
           'the dealt hand contains; on a line with several parts, the first part that fits. ' +
           chart.tie_rule }),
         markup.lines(chart),
+        ...vp.strategyPocket.legend(chart),
       ];
     },
 
+    // The line that decides the hand dealt, as the view marks it.
+    deciding(decision) {
+      return element('p', { class: 'strategy-deciding', 'data-field': 'deciding',
+        text: 'This hand: line ' + decision.line + ', ' + decision.words + ' (keeps ' +
+          (decision.hold.length > 0 ? decision.hold.join(' ') : 'no card') + ')' });
+    },
   };
 
   vp.strategyMarkup = markup;
 
   vp.StrategyView = class StrategyView {
-    // parts: { root (the #strategy aside), button, tables, maker }
+    // parts: { root (the #strategy aside), button, pocket (the card printed),
+    //          tables, maker, choice (a ChartChoice: the level learnt by) }
     constructor(parts) {
       Object.assign(this, parts);
       this.shown = false;
-      this.typed = new Map();  // charts made here, by pay text and level
+      this.typed = new Map();  // charts made here: by pay text, a Map by level key
       this.request = 0;
+      this.hand = null;        // the hand dealt while its holds are chosen: { module, cards }
+      this.decision = null;    // where the chosen chart decides it
       this.build();
       this.show(storedChoice());
+    }
+
+    // The levels a typed table is made at: those of the game's own table.
+    levelKeys() {
+      return this.tables[0].levels.map((level) => ({ key: level.key, name: level.name }));
     }
 
     build() {
@@ -139,10 +158,13 @@
       options.push(element('option', { value: TYPED, text: 'A pay table typed in' }));
       this.tableSelect = element('select', { 'data-field': 'table', 'aria-label': 'Pay table' },
         options);
-      this.levelSelect = element('select', { 'data-field': 'level', 'aria-label': 'Chart' }, [
-        element('option', { value: 'full', text: 'Full chart' }),
-        element('option', { value: 'simple', text: 'Simple chart' }),
-      ]);
+      this.levelSelect = element('select', { 'data-field': 'level', 'aria-label': 'Level' },
+        this.levelKeys().map(({ key, name }) => element('option', { value: key, text: name })));
+      this.levelSelect.value = this.choice.key;
+      this.printButton = element('button', {
+        type: 'button', 'data-action': 'print', class: 'strategy-print-button',
+        title: 'Print the chart shown as a pocket card', text: 'Print',
+      });
       this.payInput = element('input', {
         type: 'text', 'data-field': 'pay', value: '1,2,3,4,6,9,25,50,800', size: '24',
         'aria-label': 'Pay table: ' + PAY_HANDS, title: PAY_HANDS, spellcheck: 'false',
@@ -157,14 +179,34 @@
         role: 'status' });
       this.body = element('div', { class: 'strategy-body' });
       this.root.replaceChildren(element('h2', { text: 'Strategy' }),
-        element('p', { class: 'strategy-choice' }, [this.tableSelect, ' ', this.levelSelect]),
+        element('p', { class: 'strategy-choice' },
+          [this.tableSelect, ' ', this.levelSelect, ' ', this.printButton]),
         this.typedBox, this.status, this.body);
-      const chosen = (event) => {
+      this.listenToControls();
+      this.choice.listen((level) => {
+        this.levelSelect.value = level.key;
+        if (this.hand !== null) {
+          this.dealt(this.hand.module, this.hand.cards);
+        }
+        this.showChosen();
+      });
+      this.showChosen();
+    }
+
+    listenToControls() {
+      this.tableSelect.addEventListener('change', (event) => {
         event.currentTarget.blur();
         this.showChosen();
-      };
-      this.tableSelect.addEventListener('change', chosen);
-      this.levelSelect.addEventListener('change', chosen);
+      });
+      this.levelSelect.addEventListener('change', (event) => {
+        event.currentTarget.blur();
+        this.choice.choose(this.levelSelect.value);
+        this.showChosen();
+      });
+      this.printButton.addEventListener('click', (event) => {
+        event.currentTarget.blur();
+        window.print();
+      });
       this.makeButton.addEventListener('click', (event) => {
         event.currentTarget.blur();
         this.makeTyped();
@@ -179,7 +221,6 @@
         event.currentTarget.blur();
         this.toggle();
       });
-      this.showChosen();
     }
 
     toggle() {
@@ -197,20 +238,78 @@
       return this.levelSelect.value;
     }
 
+    // The table shown and its levels made: for a typed table, those made so far.
+    shownTable() {
+      const key = this.tableSelect.value;
+      if (key !== TYPED) {
+        return this.tables.find((t) => t.key === key);
+      }
+      const made = this.typed.get(this.payInput.value.trim()) || new Map();
+      const levels = this.levelKeys().filter(({ key: k }) => made.has(k))
+        .map(({ key: k, name }) => ({ key: k, name, chart: made.get(k) }));
+      return { key: TYPED, name: this.payInput.value.trim(), levels };
+    }
+
     showChosen() {
       this.request += 1;
-      const key = this.tableSelect.value;
-      this.typedBox.hidden = key !== TYPED;
-      if (key === TYPED) {
-        const made = this.typed.get(this.payInput.value.trim() + ' ' + this.level());
-        this.status.textContent = made ? '' : 'Type nine pays and make the chart: it takes a ' +
-          'few seconds, while the game goes on.';
-        this.body.replaceChildren(...(made ? markup.chart(made) : []));
+      const table = this.shownTable();
+      this.typedBox.hidden = table.key !== TYPED;
+      const level = table.levels.find((l) => l.key === this.level());
+      if (level === undefined) {
+        this.status.textContent = 'Type nine pays and make the chart: it takes a few seconds, ' +
+          'while the game goes on.';
+        this.body.replaceChildren();
+        this.pocket.replaceChildren();
         return;
       }
       this.status.textContent = '';
-      const table = this.tables.find((t) => t.key === key);
-      this.body.replaceChildren(...markup.chart(table[this.level()]));
+      this.body.replaceChildren(vp.strategyLadder(table.levels, level.key),
+        ...markup.chart(level.chart));
+      this.pocket.replaceChildren(...vp.strategyPocket(table, level));
+      this.markDeciding();
+    }
+
+    // Whether the chart shown is the one the coach speaks by.
+    showsTheChosenChart() {
+      return this.tableSelect.value === this.tables[0].key && this.level() === this.choice.key;
+    }
+
+    // A hand dealt: the line of the chosen chart that decides it is marked
+    // while its holds are chosen.
+    dealt(module, cards) {
+      this.hand = module === null ? null : { module, cards };
+      this.decision = module === null ? null : this.choice.decide(module, cards);
+      this.markDeciding();
+    }
+
+    handEnded() {
+      this.hand = null;
+      this.decision = null;
+      this.markDeciding();
+    }
+
+    markDeciding() {
+      const marked = this.showsTheChosenChart() ? this.decision : null;
+      this.body.querySelectorAll('tr.deciding').forEach((row) => {
+        row.classList.remove('deciding');
+        row.removeAttribute('aria-current');
+      });
+      const old = this.body.querySelector('[data-field=deciding]');
+      if (old !== null) {
+        old.remove();
+      }
+      if (marked === null) {
+        return;
+      }
+      const row = this.body.querySelector('[data-field=lines] tr[data-line="' + marked.line + '"]');
+      if (row !== null) {
+        row.classList.add('deciding');
+        row.setAttribute('aria-current', 'true');
+      }
+      const lines = this.body.querySelector('[data-field=lines]');
+      if (lines !== null) {
+        lines.before(markup.deciding(marked));
+      }
     }
 
     makeTyped() {
@@ -219,22 +318,24 @@
       if (pay === null) {
         this.status.textContent = REFUSED;
         this.body.replaceChildren();
+        this.pocket.replaceChildren();
         return;
       }
       const level = this.level();
-      const key = text + ' ' + level;
-      if (this.typed.has(key)) {
+      const made = this.typed.get(text) || new Map();
+      if (made.has(level)) {
         this.showChosen();
         return;
       }
       const request = ++this.request;
       const started = performance.now();
+      const name = this.levelSelect.selectedOptions[0].textContent.toLowerCase();
       const tick = () => {
         if (request !== this.request) {
           return;  // another chart is shown meanwhile
         }
         const seconds = Math.floor((performance.now() - started) / 1000);
-        this.status.textContent = 'Making the ' + level + ' chart of ' + pay.join(',') +
+        this.status.textContent = 'Making the ' + name + ' of ' + pay.join(',') +
           '\u2026 ' + seconds + ' s';
       };
       tick();
@@ -247,7 +348,8 @@
           return;
         }
         this.lastMakeMs = performance.now() - started;
-        this.typed.set(key, chart);
+        made.set(level, chart);
+        this.typed.set(text, made);
         if (request === this.request) {
           this.showChosen();
           this.status.textContent = 'Made in ' + (this.lastMakeMs / 1000).toFixed(1) + ' s.';
@@ -261,22 +363,35 @@
     }
   };
 
-  // Puts the Strategy view beside the table and its button in the title bar.
-  vp.installStrategyView = function installStrategyView(factory) {
+  // Puts the Strategy view beside the table, its button in the title bar and
+  // its pocket card at the end of the page, where only print shows it.
+  vp.installStrategyView = function installStrategyView(factory, runner, choice) {
     const layout = document.getElementById('layout');
     const bar = document.querySelector('header.bar');
-    if (layout === null || bar === null || !Array.isArray(vp.chartTables)) {
+    if (layout === null || bar === null || !Array.isArray(vp.chartTables) || choice === null) {
       return null;
     }
     const root = element('aside', { id: 'strategy', 'aria-label': 'Strategy chart' });
     layout.append(root);
+    const pocket = element('section', { class: 'strategy-pocket', 'data-field': 'pocket',
+      'aria-label': 'The chart as a pocket card, for printing' });
+    document.body.append(pocket);
     const button = element('button', {
       type: 'button', id: 'strategy-button', tabindex: '-1', 'aria-controls': 'strategy',
       title: 'Show or hide the strategy chart (F4)', text: 'Strategy (F4)',
     });
     bar.insertBefore(button, document.getElementById('full-screen'));
     const view = new vp.StrategyView({
-      root, button, tables: vp.chartTables, maker: new vp.ChartMaker(factory),
+      root, button, pocket, tables: vp.chartTables, maker: new vp.ChartMaker(factory), choice,
+    });
+    // Read once the game has gone on to wait for its key, as the coach does.
+    runner.listen({
+      dealt: (event) => {
+        const cards = event.cards.map(Number);
+        setTimeout(() => view.dealt(runner.module, cards), 0);
+      },
+      result: () => view.handEnded(),
+      started: () => view.handEnded(),
     });
     // F4 belongs to the page: caught before the game's keyboard (which
     // listens on the window too, but not while capturing) would pass it on.

@@ -292,7 +292,7 @@
       const coin = { dealt: priced.dealt, hold: hand.hold, best: Number(priced.best[0].mask),
         bet: hand.bet, won: hand.won, result: hand.result, category: hand.category,
         chosenValue: Number(priced.chosen.value), bestValue: Number(priced.best[0].value),
-        mistake: priced.mistake === true, betCost: Number(priced.bet_cost) };
+        mistake: priced.mistake === true, kind: priced.kind, betCost: Number(priced.bet_cost) };
       this.stats.record(coin);
       if (module === this.runner.module && this.session.length > 0) {
         const last = this.session[this.session.length - 1];

@@ -86,7 +86,8 @@
     }
 
     // hand: { dealt (names), hold, best (masks), bet, won, result, category,
-    //         chosenValue, bestValue (a coin), mistake, betCost (quarters) }
+    //         chosenValue, bestValue (a coin), mistake, kind (the mistake's, in
+    //         the chart's words), betCost (quarters) }
     record(hand) {
       const d = this.data;
       d.hands += 1;
@@ -97,7 +98,7 @@
       if (hand.mistake) {
         d.mistakes += 1;
         d.mistakeCost += hand.betCost;
-        const kind = vp.mistakeKind(hand.dealt, hand.hold, hand.best);
+        const kind = hand.kind;
         const group = d.kinds[kind] || { count: 0, cost: 0 };
         group.count += 1;
         group.cost += hand.betCost;

@@ -36,10 +36,11 @@
   document.addEventListener('visibilitychange',
     () => speaker.seen(document.visibilityState === 'visible'));
   vp.showFullScreenKeys(element('full-screen-keys'), navigator);
-  vp.coach = vp.installCoachPanel(runner);
+  const chartChoice = vp.installChartChoice();
+  vp.coach = vp.installCoachPanel(runner, chartChoice);
   vp.trainer = vp.installTrainer(runner, speaker, vp.coach);
   vp.touch = vp.installTouchPlay(runner, toggleFullScreen);
-  vp.strategy = vp.installStrategyView(globalThis.createVideoPoker);
+  vp.strategy = vp.installStrategyView(globalThis.createVideoPoker, runner, chartChoice);
   keyboard.attach(window);
 
   // The buttons keep no focus, so Enter and space always reach the game.
