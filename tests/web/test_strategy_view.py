@@ -1,15 +1,20 @@
 #!/usr/bin/python3
 """The Strategy view and the coach's chart line, in a real browser: the
 charts made ahead and a typed table's chart made in the page, each shown as
-videopoker-strategy chart --json makes it; the game going on while a chart is
-made; a pay table refused with its reason; F4 and the remembered choice; and
-the coach naming the chart's line for a mistake and where the chart itself
-departs from perfect play, with the values the program gives.
+videopoker-strategy chart --json makes it; the ladder's points as the
+program's levels; the level chosen kept, and a broken stored one falling
+back; the line that decides a scripted deal marked while its holds are
+chosen; the game going on while a chart is made; a pay table refused with
+its reason; F4 and the remembered choice; the coach speaking in the chosen
+level's lines, with the values the program gives; and the pocket card
+printed by Chromium on one A6 page.
 
     tests/web/test_strategy_view.py build-web-test/videopoker.html build/videopoker-strategy
 """
 
+import base64
 import os
+import re
 import sys
 import unittest
 from fractions import Fraction
@@ -50,14 +55,35 @@ ROWS = """return Array.from(document.querySelectorAll('#strategy [data-field=lin
   }));"""
 
 
+GAME = "1,2,3,4,6,9,25,50,250"
+LEVEL_KEY = "videopoker.strategy.level"
+# The tables the page carries made, as the view lists them.
+TABLES = [("game", GAME), ("9/6", "1,2,3,4,6,9,25,50,800"), ("8/5", "1,2,3,4,5,8,25,50,800"),
+          ("7/5", "1,2,3,4,5,7,25,50,800"), ("6/5", "1,2,3,4,5,6,25,50,800")]
+# A6 in PostScript points, and what a page's size may differ by in rounding.
+A6 = (297.64, 419.53)
+A6_TOLERANCE = 1.5
+
+
 def codes(key):
     return 2 if key in (Keys.ARROW_LEFT, Keys.ARROW_RIGHT) else 1
 
 
-
-
 def program_chart(pay, simple=False):
     return companion.chart(STRATEGY, pay, simple)
+
+
+def line_with(chart, words):
+    """The number of the first printed line that has a part of these words."""
+    return next(line["line"] for line in chart["lines"] if words in line["members"])
+
+
+def size_of(chart):
+    """A level's size as the program counts it: its ideas, or where it counts
+    none, the parts of its lines but the last (draw five)."""
+    if "ideas" in chart:
+        return int(chart["ideas"])
+    return sum(len(line["members"]) for line in chart["lines"][:-1])
 
 
 def program_value(cards, kept):
@@ -76,8 +102,15 @@ class StrategyViewTest(unittest.TestCase):
         cls.browser.close()
 
     def setUp(self):
+        self.open_with()
+
+    def open_with(self, stored=None):
+        """Opens the page afresh, with the level stored as given (a string
+        kept as it is) or none."""
         self.browser.open(PAGE)
         self.browser.js("localStorage.clear();")
+        if stored is not None:
+            self.browser.js("localStorage.setItem(arguments[0], arguments[1]);", LEVEL_KEY, stored)
         self.browser.open(PAGE)
         self.browser.wait_for_key_wait(0)
         self.browser.wait_for("VideoPoker.runner.module !== null")
@@ -153,8 +186,11 @@ class StrategyViewTest(unittest.TestCase):
         self.js("document.querySelector('#strategy [data-field=pay]').value = arguments[0];"
                 "document.querySelector('#strategy [data-action=make]').click();", TYPED)
         self.assertTrue(self.text("status").startswith("Making the full chart of " + TYPED))
-        # The game reads its keys and deals while the chart is made.
-        self.browser.press("1")
+        # The game reads its key while the chart is made (which takes about a
+        # second here; reading a key, a few milliseconds).
+        read = self.js("return vpTest.keysRead();")
+        self.browser.type_without_waiting("1")
+        self.browser.wait_for("vpTest.keysRead() > %d" % read)
         self.assertTrue(self.text("status").startswith("Making"))
         self.browser.wait_for("document.querySelector('#strategy [data-field=status]')"
                               ".textContent.startsWith('Made in')", timeout=60)
@@ -205,33 +241,169 @@ class StrategyViewTest(unittest.TestCase):
                               ".textContent?.startsWith('Hand %d ')" % hand_number)
         return self.text("chart-line", "coach")
 
-    def test_the_coach_names_the_charts_line_and_where_the_chart_departs(self):
-        self.js("document.getElementById('coach-button').click();")
+    def new_game(self, deals):
+        """A new game whose deals are the ones given (cards and the cards'
+        places drawn to), waiting for its first bet."""
         games = self.js("return vpTest.games();")
         self.browser.type_without_waiting(Keys.ESCAPE)
         self.browser.wait_for("!vpTest.running()")
-        self.js("vpTest.scriptRandom(arguments[0]);", deck_script.numbers_for_hands(DEALS))
+        self.js("vpTest.scriptRandom(arguments[0]);", deck_script.numbers_for_hands(deals))
         self.browser.type_without_waiting(Keys.ENTER)
         self.browser.wait_for("vpTest.games() === %d" % (games + 1))
         self.browser.wait_for_key_wait(0)
-        lines = program_chart("1,2,3,4,6,9,25,50,250")["lines"]
 
+    def test_the_coach_speaks_in_the_chosen_levels_lines(self):
+        self.js("document.getElementById('coach-button').click();")
+        self.new_game(DEALS)
+        full = program_chart(GAME)
+        flush, pair = line_with(full, "four to a flush"), line_with(full, "low pair (Tens or lower)")
+        self.assertLess(flush, pair)
         sevens = self.play(SEVENS_KEYS, 1)
-        self.assertIn("four to a flush", lines[5]["members"])
-        self.assertIn("low pair (Tens or lower)", lines[8]["members"])
-        self.assertEqual(sevens, "Chart: line 6, four to a flush, keeps 7H 2H 9H KH; it comes "
-                                 "before line 9, low pair (Tens or lower), the line of your hold")
+        self.assertEqual(sevens, "Chart: your level's chart keeps four to a flush (7H 2H 9H KH), "
+                                 "line %d; perfect play agrees; your hold (7H 7S), low pair "
+                                 "(Tens or lower), is line %d" % (flush, pair))
 
+        # The simple chart chosen: the next hand is read by its lines.
+        self.toggle_by_f4()
+        self.choose("game", "simple")
+        simple = program_chart(GAME, simple=True)
         self.browser.press(" ")
         kings = self.play(KINGS_KEYS, 2)
-        best, chart = program_value(KINGS, ["KD", "JD"])
-        self.assertGreater(best, chart)
-        self.assertIn("suited KJ", lines[14]["members"])
-        self.assertEqual(kings, "Chart: line 15, suited KJ, keeps KD JD; you played by the chart. "
-                                "Here the chart departs from perfect play: its hold is worth %s "
-                                "a coin less than the best" % decimal6(best - chart))
-        self.assertTrue(self.js("return document.querySelector('#coach [data-field=chart-line]')"
-                                ".classList.contains('departs');"))
+        read = self.js("return VideoPoker.strategy.choice.latest(VideoPoker.runner.module);")
+        holds = companion.holds(STRATEGY, KINGS)
+        best = Fraction(holds[0]["exact"])
+        value = Fraction(next(h["exact"] for h in holds if h["hold"] == read["hold"]))
+        self.assertEqual(read["line"], line_with(simple, read["words"]))
+        self.assertEqual(Fraction(read["value"]), Fraction(decimal6(value)))
+        perfect = ("perfect play agrees" if best == value else
+                   "perfect play keeps %s (%s), worth %s a coin more" % (
+                       holds[0]["words"] if "words" in holds[0] else read["text"].split(
+                           "perfect play keeps ")[1].split(" (")[0],
+                       " ".join(holds[0]["hold"]), decimal6(best - value)))
+        yours = ("you played by it" if read["hold"] == ["KD", "JD"] else
+                 "your hold (KD JD)")
+        self.assertTrue(kings.startswith("Chart: your level's chart keeps %s (%s), line %d; %s; %s"
+                                         % (read["words"], " ".join(read["hold"]), read["line"],
+                                            perfect, yours)), kings)
+        self.assertEqual(self.js("return document.querySelector('#coach [data-field=chart-line]')"
+                                 ".classList.contains('departs');"), best != value)
+
+    def marked(self):
+        return self.js("""const row = document.querySelector('#strategy tr.deciding');
+          const said = document.querySelector('#strategy [data-field=deciding]');
+          return row === null ? null : { line: Number(row.dataset.line),
+            current: row.getAttribute('aria-current'), said: said ? said.textContent : null };""")
+
+    def test_the_line_that_decides_the_dealt_hand_is_marked_while_holds_are_chosen(self):
+        self.toggle_by_f4()
+        self.new_game(DEALS)
+        self.assertIsNone(self.marked())
+        full = program_chart(GAME)
+        flush = line_with(full, "four to a flush")
+        self.browser.press("1")
+        self.browser.wait_for("document.querySelector('#strategy tr.deciding') !== null")
+        self.assertEqual(self.marked(), {
+            "line": flush, "current": "true",
+            "said": "This hand: line %d, four to a flush (keeps 7H 2H 9H KH)" % flush})
+        # Another level chosen while the hand waits: its line is marked.
+        self.choose("game", "simple")
+        simple = program_chart(GAME, simple=True)
+        marked = self.marked()
+        self.assertIsNotNone(marked)
+        said = re.match(r"This hand: line (\d+), (.*) \(keeps (.*)\)$", marked["said"])
+        self.assertIsNotNone(said, marked["said"])
+        self.assertEqual(int(said.group(1)), marked["line"])
+        self.assertEqual(line_with(simple, said.group(2)), marked["line"])
+        # Another table shown: not the coach's chart, nothing marked.
+        self.choose("8/5", "simple")
+        self.assertIsNone(self.marked())
+        self.choose("game", "full")
+        self.assertEqual(self.marked()["line"], flush)
+        # Drawn: the mark goes.
+        self.browser.press(Keys.ENTER)
+        self.browser.wait_for("document.querySelector('#strategy tr.deciding') === null")
+
+    def ladder(self):
+        return self.js("""return Array.from(document.querySelectorAll('#strategy circle'))
+          .map((c) => ({ level: c.dataset.level, size: Number(c.dataset.size),
+            cost: c.dataset.cost, chosen: c.classList.contains('chosen') }));""")
+
+    def test_the_ladders_points_are_the_programs_levels(self):
+        self.toggle_by_f4()
+        for table, pay in TABLES:
+            with self.subTest(table=table):
+                self.choose(table, "full")
+                made = {"simple": program_chart(pay, simple=True), "full": program_chart(pay)}
+                self.assertEqual(self.ladder(), [
+                    {"level": key, "size": size_of(chart), "cost": chart["cost"],
+                     "chosen": key == "full"} for key, chart in made.items()])
+                values = self.js("""return Array.from(document.querySelectorAll(
+                  '#strategy [data-field=ladder-values] tbody tr')).map((r) =>
+                  [r.dataset.level, r.querySelector('[data-field=size]').textContent,
+                   r.querySelector('[data-field=ladder-cost]').textContent]);""")
+                self.assertEqual(values, [[key, str(size_of(chart)), "%.7f" % float(chart["cost"])]
+                                          for key, chart in made.items()])
+
+    def test_the_level_chosen_is_kept_and_a_broken_one_falls_back_to_the_full_chart(self):
+        self.toggle_by_f4()
+        self.choose("game", "simple")
+        self.assertEqual(self.js("return localStorage.getItem(arguments[0]);", LEVEL_KEY), "simple")
+        self.browser.open(PAGE)
+        self.browser.wait_for_key_wait(0)
+        self.assertEqual(self.text_value("level"), "simple")
+        self.assertEqual([p["chosen"] for p in self.ladder()], [True, False])
+        for stored in ["", "nonsense", "Simple", '{"level":"simple"}', "__proto__", "\u0000"]:
+            with self.subTest(stored=stored):
+                self.open_with(stored)
+                self.assertEqual(self.text_value("level"), "full")
+                self.assertEqual(self.js("return VideoPoker.strategy.choice.key;"), "full")
+                self.assertEqual(self.severe_logs(), [])
+
+    def text_value(self, field):
+        return self.js("return document.querySelector('#strategy [data-field=' + arguments[0] +"
+                       " ']').value;", field)
+
+    def severe_logs(self):
+        return [entry["message"] for entry in self.browser.driver.get_log("browser")
+                if entry["level"] == "SEVERE"]
+
+    def printed_pages(self):
+        """The page printed by Chromium as the print stylesheet lays it out:
+        its pages' sizes in points."""
+        pdf = base64.b64decode(self.browser.driver.execute_cdp_cmd(
+            "Page.printToPDF", {"preferCSSPageSize": True, "printBackground": False})["data"])
+        pages = re.findall(rb"/Type\s*/Page\b(?!s)", pdf)
+        boxes = re.findall(rb"/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\]", pdf)
+        return len(pages), [(float(w), float(h)) for w, h in boxes]
+
+    def test_print_gives_the_chosen_chart_as_a_pocket_card_on_one_a6_page(self):
+        self.toggle_by_f4()
+        button = self.js("""const b = document.querySelector('#strategy [data-action=print]');
+          const box = b.getBoundingClientRect();
+          return { tab: b.tabIndex, width: box.width, height: box.height };""")
+        self.assertGreaterEqual(button["tab"], 0)
+        self.assertGreaterEqual(button["width"], 44)
+        self.assertGreaterEqual(button["height"], 44)
+        self.js("window.printed = 0; window.print = () => { window.printed += 1; };"
+                "document.querySelector('#strategy [data-action=print]').click();")
+        self.assertEqual(self.js("return window.printed;"), 1)
+        for table, pay in TABLES:
+            for level in ("simple", "full"):
+                with self.subTest(table=table, level=level):
+                    self.choose(table, level)
+                    made = program_chart(pay, simple=level == "simple")
+                    card = self.js("""const card = document.querySelector('.strategy-pocket');
+                      return { lines: Array.from(card.querySelectorAll('li'))
+                        .map((li) => [Number(li.value), li.textContent]),
+                        legend: card.querySelectorAll('[data-field=legend] dt').length };""")
+                    self.assertEqual(card["lines"], [[line["line"], line["pattern"]]
+                                                     for line in made["lines"]])
+                    self.assertEqual(card["legend"], len(made.get("legend", [])))
+                    count, boxes = self.printed_pages()
+                    self.assertEqual(count, 1)
+                    for width, height in boxes:
+                        self.assertAlmostEqual(width, A6[0], delta=A6_TOLERANCE)
+                        self.assertAlmostEqual(height, A6[1], delta=A6_TOLERANCE)
 
 
 if __name__ == "__main__":
