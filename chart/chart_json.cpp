@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chart/chart_cost.h"
+#include "chart/chart_legend.h"
 #include "chart/chart_rows.h"
 #include "strategy/exact_decimal.h"
 #include "strategy/optimal_return.h"
@@ -32,7 +33,8 @@ void WriteCards(std::ostream& out, const DealtCards& hand, unsigned hold) {
 }
 
 void WriteRow(std::ostream& out, const RowSummary& row, std::size_t number, const ChartFigures& f) {
-  out << "{\"line\":" << number << ",\"pattern\":" << Quoted(row.text) << ",\"members\":[";
+  out << "{\"line\":" << number << ",\"pattern\":" << Quoted(row.text)
+      << ",\"words\":" << Quoted(row.text) << ",\"ideas\":" << row.ideas << ",\"members\":[";
   for (std::size_t i = 0; i < row.members.size(); ++i) {
     out << (i > 0 ? "," : "") << Quoted(row.members[i]);
   }
@@ -45,23 +47,52 @@ void WriteRow(std::ostream& out, const RowSummary& row, std::size_t number, cons
       << ",\"cost\":" << DecimalText(row.lost_shares, f.total_shares, 7) << '}';
 }
 
+void WritePay(std::ostream& out, const PaySchedule& pay) {
+  out << "{\"pay\":[";
+  for (std::size_t c = 0; c < pay.size(); ++c) out << (c > 0 ? "," : "") << pay[c];
+  out << ']';
+}
+
 }  // namespace
 
-void WriteChartJson(std::ostream& out, const MadeChart& made, ChartLevel level) {
-  const ChartFigures& f = made.figures;
-  out << "{\"pay\":[";
-  for (std::size_t c = 0; c < made.chart.pay.size(); ++c) {
-    out << (c > 0 ? "," : "") << made.chart.pay[c];
+std::string LegendJson(const Chart& chart) {
+  std::string json = "[";
+  for (const LegendEntry& entry : LegendOf(chart)) {
+    json += (json.size() > 1 ? ",\n" : "\n") + std::string("{\"word\":") + Quoted(entry.word) +
+            ",\"meaning\":" + Quoted(entry.meaning) + ",\"example\":" + Quoted(entry.example) + '}';
   }
-  out << "],\"level\":\"" << (level == ChartLevel::Full ? "full" : "simple")
-      << "\",\"tie_rule\":" << Quoted(kChartTieRule) << ",\"lines\":[";
+  return json + "]";
+}
+
+void WriteChartJson(std::ostream& out, const MadeChart& made, ChartLevel level) {
+  WriteChartJson(out, made, level == ChartLevel::Full ? "full" : "simple");
+}
+
+void WriteLadderJson(std::ostream& out, const Ladder& ladder) {
+  WritePay(out, ladder.levels.front().chart.pay);
+  out << ",\"ladder\":[";
+  for (std::size_t i = 0; i < ladder.levels.size(); ++i) {
+    const ChartFigures& f = ladder.levels[i].figures;
+    out << (i > 0 ? "," : "") << "\n{\"ideas\":" << i + 1
+        << ",\"return\":" << DecimalText(f.pay_shares, f.total_shares, 10)
+        << ",\"cost\":" << DecimalText(LostShares(f), f.total_shares, 10) << '}';
+  }
+  out << "]}\n";
+}
+
+void WriteChartJson(std::ostream& out, const MadeChart& made, std::string_view level) {
+  const ChartFigures& f = made.figures;
+  WritePay(out, made.chart.pay);
+  out << ",\"level\":\"" << level << "\",\"ideas\":" << made.ideas
+      << ",\"tie_rule\":" << Quoted(kChartTieRule) << ",\"lines\":[";
   const auto rows = SummarizeRows(made);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     out << (r > 0 ? "," : "") << '\n';
     WriteRow(out, rows[r], r + 1, f);
   }
   const Wide lost = LostShares(f);
-  out << "],\n\"return\":" << DecimalText(f.pay_shares, f.total_shares, 6)
+  out << "],\n\"legend\":" << LegendJson(made.chart)
+      << ",\n\"return\":" << DecimalText(f.pay_shares, f.total_shares, 6)
       << ",\"optimal_return\":" << DecimalText(f.optimal_pay_shares, f.total_shares, 6)
       << ",\"exact\":\"" << FractionText(f.pay_shares, f.total_shares) << "\",\"optimal_exact\":\""
       << FractionText(f.optimal_pay_shares, f.total_shares)

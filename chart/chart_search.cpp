@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/candidate_table.h"
+#include "chart/chart_cost.h"
 #include "chart/chart_order.h"
 #include "strategy/optimal_return.h"
 
@@ -10,58 +11,34 @@ namespace vp {
 
 namespace {
 
-// Rounds of taking in the line that gains most and then cutting the runs
-// back, after the order has been cut to its size.
-constexpr int kExchangeRounds = 24;
+// Rounds of taking in the line that gains most and then cutting back, at
+// each level of the ladder.
+constexpr int kExchangeRounds = 6;
 
-constexpr std::uint64_t kDeals = 2'598'960;
+// Lines are first dropped by their cost alone down to this many.
+constexpr int kLinesAtFirst = 80;
 
-// Lines are first dropped by their cost alone down to this many, or two
-// for each printed line, then by the printed lines they save.
-constexpr std::size_t kLinesAtFirst = 80;
-
-void CutTo(ChartOrder& order, int rows) {
-  const std::size_t lines = std::max(kLinesAtFirst, 2 * static_cast<std::size_t>(rows));
-  while (order.Size() > lines) {
+void CutFromPool(ChartOrder& order, int ideas) {
+  while (order.Ideas() > std::max(kLinesAtFirst, ideas)) {
     order.DropCheapest();
-    if (order.Size() % 16 == 0) order.ImproveByMoves(4, 0);
+    if (order.Size() % 16 == 0) order.ImproveByMoves(4);
   }
-  order.ImproveByMoves(8, 0);
-  order.CutRunsTo(rows);
-  order.ImproveByMoves(8, rows);
+  order.ImproveByMoves(8);
 }
 
 // Keeps the best order met on the way.
-void Exchange(ChartOrder& order, int rows) {
+void Exchange(ChartOrder& order, int ideas) {
+  order.CutTo(ideas);
   std::vector<std::uint16_t> best = order.Lines();
   double best_loss = order.Loss();
   for (int round = 0; round < kExchangeRounds; ++round) {
-    if (!order.AddBest(0)) break;
-    order.ImproveByMoves(4, 0);
-    order.CutRunsTo(rows);
-    order.ImproveByMoves(4, rows);
+    if (!order.AddBest()) break;
+    order.ImproveByMoves(4);
+    order.CutTo(ideas);
     const double loss = order.Loss();
     if (loss >= best_loss) break;
     best = order.Lines();
     best_loss = loss;
-  }
-  order.Reset(best);
-}
-
-// A full chart drops printed lines for as long as it loses at most this
-// much more per coin bet than with all its lines: a shorter chart that plays
-// as well is easier to learn.
-constexpr double kFullChartSlack = 0.000001;
-
-// Keeps the shortest order met within the slack.
-void Shorten(ChartOrder& order, double slack_shares) {
-  const double limit = order.Loss() + slack_shares;
-  std::vector<std::uint16_t> best = order.Lines();
-  for (int rows = order.Runs() - 1; rows > 1; --rows) {
-    order.CutRunsTo(rows);
-    order.ImproveByMoves(4, rows);
-    if (order.Loss() > limit) break;
-    best = order.Lines();
   }
   order.Reset(best);
 }
@@ -92,29 +69,64 @@ ChartFigures Figures(const CandidateTable& table, const ChartOrder& order) {
   return figures;
 }
 
-}  // namespace
-
-std::size_t MostLines(ChartLevel level) {
-  return level == ChartLevel::Full ? kFullChartLines : kSimpleChartLines;
-}
-
-MadeChart MakeChart(const PaySchedule& pay, ChartLevel level) {
-  const CandidateTable table = BuildCandidateTable(pay);
-  ChartOrder order(table);
-  order.OrderWholePool();
-  order.ImproveByMoves(8, 0);
-  const int rows = static_cast<int>(MostLines(level));
-  CutTo(order, rows);
-  Exchange(order, rows);
-  if (level == ChartLevel::Full) {
-    Shorten(order,
-            kFullChartSlack * static_cast<double>(kDeals) * static_cast<double>(kDrawWeight));
-  }
+MadeChart Made(const PaySchedule& pay, const CandidateTable& table, const ChartOrder& order) {
   MadeChart made;
   made.chart.pay = pay;
   for (const std::uint16_t line : order.Lines()) made.chart.lines.push_back(table.lines[line]);
   made.figures = Figures(table, order);
+  made.ideas = order.Ideas();
   return made;
+}
+
+}  // namespace
+
+int IdeasOf(const Chart& chart) {
+  return static_cast<int>(chart.lines.size()) - 1;
+}
+
+bool PlaysPerfectly(const ChartFigures& figures) {
+  // lost / total < kPerfectCost, counted in whole numbers.
+  constexpr std::uint64_t kParts = 10'000'000;
+  return LostShares(figures) * kParts < Wide{figures.total_shares};
+}
+
+Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
+  const CandidateTable table = BuildCandidateTable(pay);
+  ChartOrder order(table);
+  order.OrderWholePool();
+  order.ImproveByMoves(8);
+  CutFromPool(order, most_ideas);
+  std::vector<MadeChart> down;  // from most_ideas ideas down to one
+  for (int ideas = most_ideas; ideas >= 1; --ideas) {
+    Exchange(order, ideas);
+    down.push_back(Made(pay, table, order));
+  }
+  Ladder ladder;
+  for (auto level = down.rbegin(); level != down.rend(); ++level) {
+    const bool worse = !ladder.levels.empty() &&
+                       level->figures.pay_shares < ladder.levels.back().figures.pay_shares;
+    ladder.levels.push_back(worse ? ladder.levels.back() : *level);
+    if (PlaysPerfectly(ladder.levels.back().figures)) break;
+  }
+  return ladder;
+}
+
+const MadeChart& LevelOf(const Ladder& ladder, int ideas) {
+  const auto i = static_cast<std::size_t>(std::max(ideas, 1) - 1);
+  return ladder.levels[std::min(i, ladder.levels.size() - 1)];
+}
+
+const MadeChart& FullLevel(const Ladder& ladder) {
+  return ladder.levels.back();
+}
+
+MadeChart MakeChart(const PaySchedule& pay, int ideas) {
+  return LevelOf(MakeLadder(pay, std::max(ideas, kMostChartIdeas)), ideas);
+}
+
+MadeChart MakeChart(const PaySchedule& pay, ChartLevel level) {
+  if (level == ChartLevel::Simple) return MakeChart(pay, kSimpleChartIdeas);
+  return FullLevel(MakeLadder(pay));
 }
 
 }  // namespace vp

@@ -51,9 +51,13 @@ TEST(ProgramChart, WritesTheSimpleChartAsJson) {
   EXPECT_NE(run.out.find("\"optimal_return\":0.995439,"), std::string::npos) << run.out;
   EXPECT_TRUE(std::regex_search(run.out, std::regex(R"("return":0\.99\d{4},)"))) << run.out;
   EXPECT_TRUE(std::regex_search(run.out, std::regex(R"("exact":"\d+/\d+")"))) << run.out;
+  std::smatch ideas;
+  ASSERT_TRUE(std::regex_search(run.out, ideas, std::regex(R"("ideas":(\d+),"tie_rule")")));
+  EXPECT_LE(std::stoi(ideas[1]), 12);
   const std::size_t rows = Count(run.out, "{\"line\":");
   EXPECT_GE(rows, 5u);
-  EXPECT_LE(rows, 12u);
+  // Draw five, the last line, is not an idea.
+  EXPECT_LE(rows, 13u);
 }
 
 TEST(ProgramChart, SaysSoWhenTheChartCannotBeWritten) {

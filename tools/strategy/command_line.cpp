@@ -1,5 +1,7 @@
 #include "tools/strategy/command_line.h"
 
+#include <utility>
+
 #include "strategy/bad_input.h"
 #include "tools/strategy/help_text.h"
 
@@ -18,6 +20,26 @@ unsigned ParseThreads(const std::string& text) {
   if (text.empty() || value == 0 || value > kMostThreads) {
     throw BadInput("--threads needs a whole number of threads from 1 to " +
                    std::to_string(kMostThreads) + ", not \"" + text + "\"");
+  }
+  return value;
+}
+
+// The most ideas --ideas takes: a chart of every line in the pool is far
+// shorter.
+constexpr int kMostIdeasAsked = 200;
+
+int ParseIdeas(const std::string& text) {
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9' || value > kMostIdeasAsked) {
+      value = kMostIdeasAsked + 1;
+      break;
+    }
+    value = value * 10 + (c - '0');
+  }
+  if (text.empty() || value < 1 || value > kMostIdeasAsked) {
+    throw BadInput("--ideas needs a whole number of ideas from 1 to " +
+                   std::to_string(kMostIdeasAsked) + ", not \"" + text + "\"");
   }
   return value;
 }
@@ -65,6 +87,7 @@ Request ParseCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> positional;
   bool pay_given = false;
   bool threads_given = false;
+  bool ideas_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -77,6 +100,13 @@ Request ParseCommandLine(const std::vector<std::string>& args) {
       request.json = true;
     } else if (arg == "--simple") {
       request.simple = true;
+    } else if (arg == "--ladder") {
+      request.ladder = true;
+    } else if (arg == "--chart") {
+      request.chart = true;
+    } else if (IsOption(arg, "--ideas")) {
+      TakeOnce(ideas_given, "--ideas");
+      request.ideas = ParseIdeas(OptionValue(args, i, "--ideas"));
     } else if (IsOption(arg, "--pay")) {
       TakeOnce(pay_given, "--pay");
       request.pay = ParsePaySchedule(OptionValue(args, i, "--pay"));
@@ -93,8 +123,24 @@ Request ParseCommandLine(const std::vector<std::string>& args) {
   if (threads_given && request.command != Request::Command::Return) {
     throw BadInput("--threads works only with return, not with " + positional[0]);
   }
-  if (request.simple && request.command != Request::Command::Chart) {
-    throw BadInput("--simple works only with chart, not with " + positional[0]);
+  const bool chart_made = request.command == Request::Command::Chart ||
+                          (request.command == Request::Command::Hold && request.chart);
+  for (const auto& [given, name] :
+       {std::pair{request.simple, "--simple"}, std::pair{ideas_given, "--ideas"}}) {
+    if (given && !chart_made) {
+      throw BadInput(std::string(name) + " works only with chart or hold --chart, not with " +
+                     positional[0] + (request.command == Request::Command::Hold ? " alone" : ""));
+    }
+  }
+  if (request.chart && request.command != Request::Command::Hold) {
+    throw BadInput("--chart works only with hold, not with " + positional[0]);
+  }
+  if (request.ladder && request.command != Request::Command::Chart) {
+    throw BadInput("--ladder works only with chart, not with " + positional[0]);
+  }
+  if (request.simple && ideas_given) throw BadInput("give --simple or --ideas, not both");
+  if (request.ladder && (request.simple || ideas_given)) {
+    throw BadInput("--ladder prints every level; give it without --simple or --ideas");
   }
   return request;
 }
