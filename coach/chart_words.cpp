@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/chart_idea.h"
 #include "chart/line_family.h"
 #include "chart/refinement.h"
 
@@ -20,9 +21,21 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   }
 }
 
-bool Contains(const std::vector<std::string>& words, const std::string& one) {
-  return std::find(words.begin(), words.end(), one) != words.end();
-}
+// The lines a hold fits, with their words.
+struct FittingLines {
+  std::vector<ChartLine> lines;
+  std::vector<std::string> words;
+
+  explicit FittingLines(const HoldFacts& facts) : lines(LinesFittingHold(facts)) {
+    for (const ChartLine& line : lines) words.push_back(LineText(line));
+  }
+
+  // The line of these words, if the hold fits one.
+  const ChartLine* Find(const std::string& one) const {
+    const auto at = std::find(words.begin(), words.end(), one);
+    return at == words.end() ? nullptr : &lines[static_cast<std::size_t>(at - words.begin())];
+  }
+};
 
 }  // namespace
 
@@ -58,25 +71,34 @@ std::string WordChartText(const WordChart& chart) {
   return text;
 }
 
-std::vector<std::string> WordsFittingHold(const HoldFacts& facts) {
-  std::vector<std::string> words;
-  for (int r = 0; r < kRefinements; ++r) {
-    if (((facts.refinements >> r) & 1u) == 0) continue;
-    words.push_back(LineText({facts.pattern, static_cast<Refinement>(r)}));
+std::vector<ChartLine> LinesFittingHold(const HoldFacts& facts) {
+  std::vector<ChartLine> lines;
+  for (const IdeaOfHold& idea : IdeasOfHold(facts.pattern)) {
+    for (int r = 0; r < kRefinements; ++r) {
+      if (((facts.refinements >> r) & 1u) == 0) continue;
+      lines.push_back({idea.form, static_cast<Refinement>(r), idea.idea});
+    }
   }
-  return words;
+  return lines;
+}
+
+std::vector<std::string> WordsFittingHold(const HoldFacts& facts) {
+  return FittingLines(facts).words;
 }
 
 std::optional<WordDecision> DecideByWords(const WordChart& chart,
                                           const std::array<HoldFacts, kHolds>& facts) {
-  std::array<std::vector<std::string>, kHolds> fitting;
-  for (unsigned hold = 0; hold < kHolds; ++hold) fitting[hold] = WordsFittingHold(facts[hold]);
+  std::vector<FittingLines> fitting;
+  for (unsigned hold = 0; hold < kHolds; ++hold) fitting.emplace_back(facts[hold]);
   for (std::size_t line = 0; line < chart.lines.size(); ++line) {
     for (std::size_t part = 0; part < chart.lines[line].size(); ++part) {
       std::optional<unsigned> kept;
       for (unsigned hold = 0; hold < kHolds; ++hold) {
-        if (!Contains(fitting[hold], chart.lines[line][part])) continue;
-        if (!kept || KeptRatherThan(facts[hold], facts[*kept])) kept = hold;
+        const ChartLine* fits = fitting[hold].Find(chart.lines[line][part]);
+        if (fits == nullptr) continue;
+        if (!kept || KeptRatherThan(facts[hold], facts[*kept], KeepsLowest(fits->idea))) {
+          kept = hold;
+        }
       }
       if (kept) return WordDecision{line, part, *kept};
     }
@@ -86,11 +108,11 @@ std::optional<WordDecision> DecideByWords(const WordChart& chart,
 
 std::optional<WordDecision> FirstPartFitting(const WordChart& chart, const HoldFacts& facts,
                                              unsigned hold) {
-  const std::vector<std::string> fitting = WordsFittingHold(facts);
+  const FittingLines fitting(facts);
   for (std::size_t line = 0; line < chart.lines.size(); ++line) {
     const auto& parts = chart.lines[line];
     for (std::size_t part = 0; part < parts.size(); ++part) {
-      if (Contains(fitting, parts[part])) return WordDecision{line, part, hold};
+      if (fitting.Find(parts[part]) != nullptr) return WordDecision{line, part, hold};
     }
   }
   return std::nullopt;

@@ -29,8 +29,9 @@ WordChart WordsOfChart(const Chart& chart);
 std::optional<WordChart> ParseWordChart(std::string_view text);
 std::string WordChartText(const WordChart& chart);
 
-// Every line's words that fit the hold: its pattern, and its pattern with
-// each refinement it has.
+// Every line that fits the hold: each idea it fits (its exact pattern first),
+// alone and with each refinement the hold has; and those lines' words.
+std::vector<ChartLine> LinesFittingHold(const HoldFacts& facts);
 std::vector<std::string> WordsFittingHold(const HoldFacts& facts);
 
 // Where a hand is decided: printed line and part (0 for the first) and the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -37,16 +38,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"a\t", std::nullopt}, ParseCase{"\ta", std::nullopt},
                     ParseCase{"a\n", std::nullopt}));
 
-TEST(WordsFittingHold, AreThePatternAndThePatternWithEachRefinementTheHoldHas) {
-  // Suited JT with a Ten kept: the pattern alone, and the pattern with a Ten.
-  const DealtCards hand = ParseHand({"JH", "TH", "2C", "5D", "8S"});
+TEST(WordsFittingHold, AreEachIdeaTheHoldFitsAloneAndWithEachRefinementItHas) {
+  // Suited QJ, no heart thrown away.
+  const DealtCards hand = ParseHand({"QH", "JH", "2C", "5D", "8S"});
   const auto facts = FactsOfHolds(hand, GamePaySchedule());
   const auto words = WordsFittingHold(facts[0b00011]);
   ASSERT_FALSE(words.empty());
   EXPECT_EQ(words.front(), PatternText(facts[0b00011].pattern));
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    EXPECT_EQ(words[i].rfind(words.front() + ", ", 0), 0u) << words[i];
-  }
+  const auto has = [&](const std::string& w) {
+    return std::find(words.begin(), words.end(), w) != words.end();
+  };
+  EXPECT_TRUE(has("two suited high cards"));
+  EXPECT_TRUE(has("two suited high cards, with no flush penalty card thrown away"));
+  EXPECT_FALSE(has("two suited high cards, with a flush penalty card thrown away"));
+  EXPECT_FALSE(has("two unsuited high cards"));
 }
 
 TEST(DecideByWords, TheFirstPartThatFitsDecidesWithTheTieRule) {
