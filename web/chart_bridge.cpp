@@ -57,14 +57,16 @@ EMSCRIPTEN_KEEPALIVE const char* vp_chart_decide_json(const char* chart_text, in
   return vp::page::Handed(decision ? vp::WordDecisionJson(*cards, *chart, *decision) : "null");
 }
 
-// The chart of a pay table (nine multipliers, Jacks or better first) as
-// videopoker-strategy chart --json writes it; full, or simple when simple is
-// not zero. Null for a multiplier outside 0..kLargestMultiplier. Takes
-// seconds: the page calls it while the game waits for a key.
-EMSCRIPTEN_KEEPALIVE const char* vp_chart_make_json(int jacks, int two_pair, int three,
-                                                    int straight, int flush, int full_house,
-                                                    int four, int straight_flush, int royal,
-                                                    int simple) {
+// The ladder of a pay table (nine multipliers, Jacks or better first) up to
+// most_ideas ideas, as JSON: {"ladder": what videopoker-strategy chart
+// --ladder --json writes, "levels": each level's chart as chart --ideas N
+// --json writes it, fewest ideas first}. Null for a multiplier outside
+// 0..kLargestMultiplier or most_ideas outside 1..kMostChartIdeas. Takes
+// seconds: the page calls it in a worker of its own.
+EMSCRIPTEN_KEEPALIVE const char* vp_chart_ladder_json(int jacks, int two_pair, int three,
+                                                      int straight, int flush, int full_house,
+                                                      int four, int straight_flush, int royal,
+                                                      int most_ideas) {
   const int multipliers[] = {jacks,      two_pair, three,          straight, flush,
                              full_house, four,     straight_flush, royal};
   vp::PaySchedule pay{};
@@ -74,9 +76,17 @@ EMSCRIPTEN_KEEPALIVE const char* vp_chart_make_json(int jacks, int two_pair, int
     }
     pay[i + 1] = static_cast<std::uint64_t>(multipliers[i]);
   }
-  const vp::ChartLevel level = simple != 0 ? vp::ChartLevel::Simple : vp::ChartLevel::Full;
+  if (most_ideas < 1 || most_ideas > vp::kMostChartIdeas) return vp::page::Handed("null");
+  const vp::Ladder ladder = vp::MakeLadder(pay, most_ideas);
   std::ostringstream json;
-  vp::WriteChartJson(json, vp::MakeChart(pay, level), level);
+  json << "{\"ladder\":";
+  vp::WriteLadderJson(json, ladder);
+  json << ",\"levels\":[";
+  for (std::size_t i = 0; i < ladder.levels.size(); ++i) {
+    json << (i > 0 ? "," : "");
+    vp::WriteChartJson(json, ladder.levels[i], "ideas");
+  }
+  json << "]}";
   return vp::page::Handed(json.str());
 }
 }

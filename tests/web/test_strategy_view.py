@@ -13,8 +13,12 @@ printed by Chromium on one A6 page.
 """
 
 import base64
+import concurrent.futures
+import functools
+import json
 import os
 import re
+import subprocess
 import sys
 import unittest
 from fractions import Fraction
@@ -60,6 +64,9 @@ LEVEL_KEY = "videopoker.strategy.level"
 # The tables the page carries made, as the view lists them.
 TABLES = [("game", GAME), ("9/6", "1,2,3,4,6,9,25,50,800"), ("8/5", "1,2,3,4,5,8,25,50,800"),
           ("7/5", "1,2,3,4,5,7,25,50,800"), ("6/5", "1,2,3,4,5,6,25,50,800")]
+# The ladder's costs are drawn from the same decimals the program writes
+# (ten places): equal to within half the last of them.
+COST_TOLERANCE = 5e-11
 # A6 in PostScript points, and what a page's size may differ by in rounding.
 A6 = (297.64, 419.53)
 A6_TOLERANCE = 1.5
@@ -69,8 +76,34 @@ def codes(key):
     return 2 if key in (Keys.ARROW_LEFT, Keys.ARROW_RIGHT) else 1
 
 
-def program_chart(pay, simple=False):
-    return companion.chart(STRATEGY, pay, simple)
+# The levels the page carries besides the full chart (tools/chart-tables).
+CARRIED = [6, 9, 12, 16, 20, 24, 30]
+# A typed table's ladder goes up to this many ideas.
+TYPED_IDEAS = 24
+
+
+@functools.lru_cache(maxsize=None)
+def program_json(pay, *options):
+    """What `videopoker-strategy chart --pay PAY --json OPTIONS` writes;
+    decimals stay the strings the program wrote."""
+    out = subprocess.run([STRATEGY, "chart", "--pay", pay, "--json", *options], check=True,
+                         capture_output=True, text=True).stdout
+    return json.loads(out, parse_float=str)
+
+
+def program_chart(pay, level=None):
+    """The chart of a level, "12" (at most twelve ideas), or the full chart."""
+    return program_json(pay, "--ideas", level) if level is not None else program_json(pay)
+
+
+@functools.lru_cache(maxsize=None)
+def program_decision(cards, level=None):
+    """The chart's decision for five cards of the game's table, as `hold
+    CARDS --chart [--ideas N] --json` gives it."""
+    options = ["--ideas", level] if level is not None else []
+    out = subprocess.run([STRATEGY, "hold", *cards, "--chart", "--json", *options], check=True,
+                         capture_output=True, text=True).stdout
+    return json.loads(out, parse_float=str)["chart"]
 
 
 def line_with(chart, words):
@@ -78,12 +111,27 @@ def line_with(chart, words):
     return next(line["line"] for line in chart["lines"] if words in line["members"])
 
 
-def size_of(chart):
-    """A level's size as the program counts it: its ideas, or where it counts
-    none, the parts of its lines but the last (draw five)."""
-    if "ideas" in chart:
-        return int(chart["ideas"])
-    return sum(len(line["members"]) for line in chart["lines"][:-1])
+def program_ladder(pay):
+    return program_json(pay, "--ladder")["ladder"]
+
+
+def full_key(pay):
+    """The key of a table's full chart in the page: its ladder's last level."""
+    return str(len(program_ladder(pay)))
+
+
+def carried_keys(pay):
+    most = len(program_ladder(pay))
+    return [str(ideas) for ideas in CARRIED if ideas < most] + [str(most)]
+
+
+def prefetch(pays):
+    """Runs the program for every table's ladder, full chart and levels at
+    once, four at a time: each run is a search of seconds."""
+    runs = [(pay,) for pay in pays] + [(pay, "--ladder") for pay in pays]
+    runs += [(pay, "--ideas", str(ideas)) for pay in pays for ideas in CARRIED]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        list(pool.map(lambda run: program_json(*run), runs))
 
 
 def program_value(cards, kept):
@@ -95,6 +143,7 @@ def program_value(cards, kept):
 class StrategyViewTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        prefetch([pay for _, pay in TABLES] + [TYPED])
         cls.browser = Browser(width=1600, height=900)
 
     @classmethod
@@ -125,9 +174,11 @@ class StrategyViewTest(unittest.TestCase):
         return self.js("const e = document.querySelector('#%s [data-field=\"' + arguments[0] +"
                        " '\"]'); return e ? e.textContent : null;" % panel, field)
 
-    def choose(self, table, level):
+    def choose(self, table, level=None):
+        """Chooses the table, then the level where one is given."""
         self.js("""const [table, level] = arguments;
-          for (const [field, value] of [['table', table], ['level', level]]) {
+          const chosen = [['table', table], ['level', level]].filter(([, v]) => v !== null);
+          for (const [field, value] of chosen) {
             const select = document.querySelector('#strategy [data-field=' + field + ']');
             select.value = value;
             select.dispatchEvent(new Event('change'));
@@ -146,8 +197,8 @@ class StrategyViewTest(unittest.TestCase):
             self.assertEqual(row["example"], line["example"])
             self.assertEqual(row["thrown"],
                              [c for c in line["example"] if c not in line["example_hold"]])
-        self.assertEqual(self.text("return"), made["return"])
-        self.assertEqual(self.text("optimal-return"), made["optimal_return"])
+        self.assertEqual(self.text("return"), "%.6f" % float(made["return"]))
+        self.assertEqual(self.text("optimal-return"), "%.6f" % float(made["optimal_return"]))
         self.assertEqual(self.text("cost"), "%.7f" % float(made["cost"]))
 
     def toggle_by_f4(self):
@@ -173,48 +224,59 @@ class StrategyViewTest(unittest.TestCase):
 
     def test_the_charts_made_ahead_are_the_programs(self):
         self.toggle_by_f4()
-        cases = [("game", "full", "1,2,3,4,6,9,25,50,250"), ("9/6", "simple", "1,2,3,4,6,9,25,50,800"),
-                 ("6/5", "full", "1,2,3,4,5,6,25,50,800")]
-        for table, level, pay in cases:
-            with self.subTest(table=table, level=level):
-                self.choose(table, level)
-                self.assert_shows(program_chart(pay, level == "simple"))
+        for table, pay in TABLES:
+            for level in carried_keys(pay)[::3] + [full_key(pay)]:
+                with self.subTest(table=table, level=level):
+                    self.choose(table, level)
+                    last = level == full_key(pay)
+                    self.assert_shows(program_chart(pay, None if last else level))
 
-    def test_a_typed_table_is_made_while_the_game_goes_on(self):
-        self.toggle_by_f4()
-        self.choose("typed", "full")
+    def make_typed(self, pay):
         self.js("document.querySelector('#strategy [data-field=pay]').value = arguments[0];"
-                "document.querySelector('#strategy [data-action=make]').click();", TYPED)
-        self.assertTrue(self.text("status").startswith("Making the full chart of " + TYPED))
-        # The game reads its key while the chart is made (which takes about a
-        # second here; reading a key, a few milliseconds).
+                "document.querySelector('#strategy [data-action=make]').click();", pay)
+
+    def test_a_typed_tables_ladder_is_made_while_the_game_goes_on(self):
+        self.toggle_by_f4()
+        self.choose("typed")
+        self.make_typed(TYPED)
+        self.assertTrue(self.text("status").startswith(
+            "Making the ladder of %s up to %d ideas" % (TYPED, TYPED_IDEAS)), self.text("status"))
+        # The game reads its key while the ladder is made (which takes seconds
+        # here; reading a key, a few milliseconds).
         read = self.js("return vpTest.keysRead();")
         self.browser.type_without_waiting("1")
         self.browser.wait_for("vpTest.keysRead() > %d" % read)
         self.assertTrue(self.text("status").startswith("Making"))
         self.browser.wait_for("document.querySelector('#strategy [data-field=status]')"
-                              ".textContent.startsWith('Made in')", timeout=60)
-        self.assert_shows(program_chart(TYPED))
+                              ".textContent.startsWith('Made in')", timeout=120)
+        # The level learnt is the game's full chart: the typed table shows its
+        # largest level below it.
+        self.assertEqual(self.text_value("level"), str(TYPED_IDEAS))
+        self.assert_shows(program_chart(TYPED, str(TYPED_IDEAS)))
+        ladder = program_ladder(TYPED)[:TYPED_IDEAS]
+        self.assert_ladder(self.ladder(), ladder, TYPED_IDEAS,
+                           [str(p["ideas"]) for p in ladder])
+        self.choose("typed", "7")
+        self.assert_shows(program_chart(TYPED, "7"))
 
     def test_another_chart_shown_meanwhile_stays_and_the_typed_one_waits_made(self):
         self.toggle_by_f4()
-        self.choose("typed", "simple")
-        self.js("document.querySelector('#strategy [data-field=pay]').value = arguments[0];"
-                "document.querySelector('#strategy [data-action=make]').click();", TYPED)
-        self.choose("8/5", "full")
-        self.browser.wait_for("VideoPoker.strategy.lastMakeMs !== undefined", timeout=60)
+        self.choose("typed")
+        self.make_typed(TYPED)
+        eight = TABLES[2][1]
+        self.choose("8/5", full_key(eight))
+        self.browser.wait_for("VideoPoker.strategy.lastMakeMs !== undefined", timeout=120)
         self.assertEqual(self.text("status"), "")
-        self.assert_shows(program_chart("1,2,3,4,5,8,25,50,800"))
-        self.choose("typed", "simple")
-        self.assert_shows(program_chart(TYPED, simple=True))
+        self.assert_shows(program_chart(eight))
+        self.choose("typed", "12")
+        self.assert_shows(program_chart(TYPED, "12"))
 
     def test_a_pay_table_that_is_not_nine_numbers_is_refused_with_its_reason(self):
         self.toggle_by_f4()
-        self.choose("typed", "simple")
+        self.choose("typed")
         for typed in ["1,2,3", "1,2,3,4,6,9,25,50,x", "1,2,3,4,6,9,25,50,2000000000"]:
             with self.subTest(typed=typed):
-                self.js("document.querySelector('#strategy [data-field=pay]').value = arguments[0];"
-                        "document.querySelector('#strategy [data-action=make]').click();", typed)
+                self.make_typed(typed)
                 self.assertIn("nine whole numbers", self.text("status"))
                 self.assertEqual(self.js(ROWS), [])
 
@@ -256,35 +318,32 @@ class StrategyViewTest(unittest.TestCase):
         self.js("document.getElementById('coach-button').click();")
         self.new_game(DEALS)
         full = program_chart(GAME)
-        flush, pair = line_with(full, "four to a flush"), line_with(full, "low pair (Tens or lower)")
-        self.assertLess(flush, pair)
+        decided = program_decision(tuple(SEVENS))
+        self.assertEqual(decided["keep"], ["7H", "2H", "9H", "KH"])
+        self.assertEqual(decided["value"], decided["best_value"])
+        pair = line_with(full, "low pair (Tens or lower)")
         sevens = self.play(SEVENS_KEYS, 1)
-        self.assertEqual(sevens, "Chart: your level's chart keeps four to a flush (7H 2H 9H KH), "
-                                 "line %d; perfect play agrees; your hold (7H 7S), low pair "
-                                 "(Tens or lower), is line %d" % (flush, pair))
+        self.assertEqual(sevens, "Chart: your level's chart keeps %s (7H 2H 9H KH), line %d; "
+                                 "perfect play agrees; your hold (7H 7S), low pair (Tens or "
+                                 "lower), is line %d" % (decided["part"], decided["line"], pair))
 
-        # The simple chart chosen: the next hand is read by its lines.
+        # Twelve ideas chosen: the next hand is read by that level's lines.
         self.toggle_by_f4()
-        self.choose("game", "simple")
-        simple = program_chart(GAME, simple=True)
+        self.choose("game", "12")
         self.browser.press(" ")
         kings = self.play(KINGS_KEYS, 2)
-        read = self.js("return VideoPoker.strategy.choice.latest(VideoPoker.runner.module);")
+        decided = program_decision(tuple(KINGS), "12")
         holds = companion.holds(STRATEGY, KINGS)
         best = Fraction(holds[0]["exact"])
-        value = Fraction(next(h["exact"] for h in holds if h["hold"] == read["hold"]))
-        self.assertEqual(read["line"], line_with(simple, read["words"]))
-        self.assertEqual(Fraction(read["value"]), Fraction(decimal6(value)))
-        perfect = ("perfect play agrees" if best == value else
-                   "perfect play keeps %s (%s), worth %s a coin more" % (
-                       holds[0]["words"] if "words" in holds[0] else read["text"].split(
-                           "perfect play keeps ")[1].split(" (")[0],
-                       " ".join(holds[0]["hold"]), decimal6(best - value)))
-        yours = ("you played by it" if read["hold"] == ["KD", "JD"] else
-                 "your hold (KD JD)")
+        value = Fraction(decided["exact"])
+        perfect = "perfect play agrees" if best == value else (
+            "perfect play keeps %s (%s), worth %s a coin more" % (
+                re.search(r"perfect play keeps (.*?) \(", kings).group(1),
+                " ".join(holds[0]["hold"]), decimal6(best - value)))
+        yours = ("you played by it" if decided["keep"] == ["KD", "JD"] else "your hold (KD JD)")
         self.assertTrue(kings.startswith("Chart: your level's chart keeps %s (%s), line %d; %s; %s"
-                                         % (read["words"], " ".join(read["hold"]), read["line"],
-                                            perfect, yours)), kings)
+                                         % (decided["part"], " ".join(decided["keep"]),
+                                            decided["line"], perfect, yours)), kings)
         self.assertEqual(self.js("return document.querySelector('#coach [data-field=chart-line]')"
                                  ".classList.contains('departs');"), best != value)
 
@@ -298,65 +357,77 @@ class StrategyViewTest(unittest.TestCase):
         self.toggle_by_f4()
         self.new_game(DEALS)
         self.assertIsNone(self.marked())
-        full = program_chart(GAME)
-        flush = line_with(full, "four to a flush")
         self.browser.press("1")
         self.browser.wait_for("document.querySelector('#strategy tr.deciding') !== null")
-        self.assertEqual(self.marked(), {
-            "line": flush, "current": "true",
-            "said": "This hand: line %d, four to a flush (keeps 7H 2H 9H KH)" % flush})
-        # Another level chosen while the hand waits: its line is marked.
-        self.choose("game", "simple")
-        simple = program_chart(GAME, simple=True)
-        marked = self.marked()
-        self.assertIsNotNone(marked)
-        said = re.match(r"This hand: line (\d+), (.*) \(keeps (.*)\)$", marked["said"])
-        self.assertIsNotNone(said, marked["said"])
-        self.assertEqual(int(said.group(1)), marked["line"])
-        self.assertEqual(line_with(simple, said.group(2)), marked["line"])
+        for level in (None, "12"):
+            with self.subTest(level=level):
+                if level is not None:
+                    # Another level chosen while the hand waits: its line is marked.
+                    self.choose("game", level)
+                decided = program_decision(tuple(SEVENS), level)
+                self.assertEqual(self.marked(), {
+                    "line": decided["line"], "current": "true",
+                    "said": "This hand: line %d, %s (keeps %s)" % (
+                        decided["line"], decided["part"], " ".join(decided["keep"]))})
         # Another table shown: not the coach's chart, nothing marked.
-        self.choose("8/5", "simple")
+        self.choose("8/5", "12")
         self.assertIsNone(self.marked())
-        self.choose("game", "full")
-        self.assertEqual(self.marked()["line"], flush)
+        self.choose("game", full_key(GAME))
+        self.assertEqual(self.marked()["line"], program_decision(tuple(SEVENS))["line"])
         # Drawn: the mark goes.
         self.browser.press(Keys.ENTER)
         self.browser.wait_for("document.querySelector('#strategy tr.deciding') === null")
 
     def ladder(self):
         return self.js("""return Array.from(document.querySelectorAll('#strategy circle'))
-          .map((c) => ({ level: c.dataset.level, size: Number(c.dataset.size),
-            cost: c.dataset.cost, chosen: c.classList.contains('chosen') }));""")
+          .map((c) => ({ level: c.dataset.level, ideas: Number(c.dataset.ideas),
+            cost: Number(c.dataset.cost), chosen: c.classList.contains('chosen'),
+            carried: c.classList.contains('carried') }));""")
 
-    def test_the_ladders_points_are_the_programs_levels(self):
+    def assert_ladder(self, points, ladder, chosen, carried):
+        """The picture's points are the program's ladder: one a level, its
+        ideas against its cost, the chosen one and those carried marked."""
+        self.assertEqual([p["ideas"] for p in points], [p["ideas"] for p in ladder])
+        for point, level in zip(points, ladder):
+            self.assertEqual(point["level"], str(level["ideas"]))
+            self.assertAlmostEqual(point["cost"], float(level["cost"]), delta=COST_TOLERANCE)
+            self.assertEqual(point["chosen"], level["ideas"] == chosen)
+            self.assertEqual(point["carried"], str(level["ideas"]) in carried)
+
+    def test_the_ladders_points_are_the_programs_ladder(self):
         self.toggle_by_f4()
         for table, pay in TABLES:
             with self.subTest(table=table):
-                self.choose(table, "full")
-                made = {"simple": program_chart(pay, simple=True), "full": program_chart(pay)}
-                self.assertEqual(self.ladder(), [
-                    {"level": key, "size": size_of(chart), "cost": chart["cost"],
-                     "chosen": key == "full"} for key, chart in made.items()])
+                self.choose(table, "12")
+                ladder = program_ladder(pay)
+                carried = carried_keys(pay)
+                self.assert_ladder(self.ladder(), ladder, 12, carried)
+                # The same values as text, for a screen reader.
                 values = self.js("""return Array.from(document.querySelectorAll(
                   '#strategy [data-field=ladder-values] tbody tr')).map((r) =>
-                  [r.dataset.level, r.querySelector('[data-field=size]').textContent,
+                  [r.querySelector('[data-field=ideas]').textContent,
+                   r.querySelector('[data-field=ladder-return]').textContent,
                    r.querySelector('[data-field=ladder-cost]').textContent]);""")
-                self.assertEqual(values, [[key, str(size_of(chart)), "%.7f" % float(chart["cost"])]
-                                          for key, chart in made.items()])
+                self.assertEqual(values, [[str(p["ideas"]), "%.7f" % float(p["return"]),
+                                           "%.7f" % float(p["cost"])] for p in ladder])
+                self.assertEqual(self.js("""return Array.from(document.querySelectorAll(
+                  '#strategy [data-field=level] option')).map((o) => o.value);"""), carried)
 
     def test_the_level_chosen_is_kept_and_a_broken_one_falls_back_to_the_full_chart(self):
         self.toggle_by_f4()
-        self.choose("game", "simple")
-        self.assertEqual(self.js("return localStorage.getItem(arguments[0]);", LEVEL_KEY), "simple")
+        self.choose("game", "12")
+        self.assertEqual(self.js("return localStorage.getItem(arguments[0]);", LEVEL_KEY), "12")
         self.browser.open(PAGE)
         self.browser.wait_for_key_wait(0)
-        self.assertEqual(self.text_value("level"), "simple")
-        self.assertEqual([p["chosen"] for p in self.ladder()], [True, False])
-        for stored in ["", "nonsense", "Simple", '{"level":"simple"}', "__proto__", "\u0000"]:
-            with self.subTest(stored=stored):
+        self.assertEqual(self.text_value("level"), "12")
+        self.assertEqual([p["level"] for p in self.ladder() if p["chosen"]], ["12"])
+        full = full_key(GAME)
+        for stored in ["", "nonsense", "13", "012", " 12", '{"ideas":12}', "__proto__", "\u0000",
+                       "9" * 400]:
+            with self.subTest(stored=stored[:20]):
                 self.open_with(stored)
-                self.assertEqual(self.text_value("level"), "full")
-                self.assertEqual(self.js("return VideoPoker.strategy.choice.key;"), "full")
+                self.assertEqual(self.text_value("level"), full)
+                self.assertEqual(self.js("return VideoPoker.strategy.choice.key;"), full)
                 self.assertEqual(self.severe_logs(), [])
 
     def text_value(self, field):
@@ -388,17 +459,18 @@ class StrategyViewTest(unittest.TestCase):
                 "document.querySelector('#strategy [data-action=print]').click();")
         self.assertEqual(self.js("return window.printed;"), 1)
         for table, pay in TABLES:
-            for level in ("simple", "full"):
+            for level in carried_keys(pay):
                 with self.subTest(table=table, level=level):
                     self.choose(table, level)
-                    made = program_chart(pay, simple=level == "simple")
+                    made = program_chart(pay, None if level == full_key(pay) else level)
                     card = self.js("""const card = document.querySelector('.strategy-pocket');
                       return { lines: Array.from(card.querySelectorAll('li'))
                         .map((li) => [Number(li.value), li.textContent]),
-                        legend: card.querySelectorAll('[data-field=legend] dt').length };""")
+                        legend: Array.from(card.querySelectorAll('[data-field=legend] dt'))
+                          .map((dt) => dt.textContent) };""")
                     self.assertEqual(card["lines"], [[line["line"], line["pattern"]]
                                                      for line in made["lines"]])
-                    self.assertEqual(card["legend"], len(made.get("legend", [])))
+                    self.assertEqual(card["legend"], [e["word"] for e in made["legend"]])
                     count, boxes = self.printed_pages()
                     self.assertEqual(count, 1)
                     for width, height in boxes:

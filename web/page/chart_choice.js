@@ -7,7 +7,6 @@
   'use strict';
 
   const STORAGE_KEY = 'videopoker.strategy.level';
-  const DEFAULT_LEVEL = 'full';
   const encoder = new TextEncoder();
 
   // The chart's lines in the words the module reads.
@@ -28,12 +27,36 @@
     }
   }
 
-  // The level of a table that a level key stands for: the same key, else
-  // the table's default level, else its last.
+  // A level is known by the most ideas its chart may have, as text: "12".
+  const keyOf = (level) => String(level.ideas);
+
+  // "12 ideas"; the last level carried, "28 ideas, the full chart".
+  function levelName(level) {
+    return level.ideas + ' ideas' + (level.chart.level === 'full' ? ', the full chart' : '');
+  }
+
+  // The level of a table that a key stands for: the same, else the largest
+  // below it, else the table's first. Without a key: the table's last, the
+  // full chart.
   function levelOf(table, key) {
-    return table.levels.find((level) => level.key === key) ||
-      table.levels.find((level) => level.key === DEFAULT_LEVEL) ||
-      table.levels[table.levels.length - 1];
+    const levels = table.levels;
+    if (key === null) {
+      return levels[levels.length - 1];
+    }
+    const same = levels.find((level) => keyOf(level) === key);
+    if (same !== undefined) {
+      return same;
+    }
+    const below = levels.filter((level) => level.ideas <= Number(key));
+    return below.length > 0 ? below[below.length - 1] : levels[0];
+  }
+
+  // The legend of a chart, each entry whole: a chart the page carries names
+  // its words, the table holds their entries.
+  function legendOf(table, chart) {
+    const legend = Array.isArray(chart.legend) ? chart.legend : [];
+    return legend.map((entry) => (typeof entry === 'string' ? table.legend[entry] : entry))
+      .filter((entry) => entry !== undefined && entry !== null);
   }
 
   vp.ChartChoice = class ChartChoice {
@@ -43,18 +66,18 @@
       this.table = tables[0];
       this.storage = storage;
       this.listeners = [];
-      this.key = levelOf(this.table, this.stored()).key;
+      this.key = keyOf(levelOf(this.table, this.stored()));
     }
 
-    // Whatever is stored, a key of no level (or storage that throws) gives
-    // the default level.
+    // The key stored, where it is one of the game's table's levels; null for
+    // anything else, or where storage throws.
     stored() {
       try {
         const kept = this.storage === null ? null : this.storage.getItem(STORAGE_KEY);
-        return typeof kept === 'string' && this.table.levels.some((l) => l.key === kept) ?
-          kept : DEFAULT_LEVEL;
+        return typeof kept === 'string' && this.table.levels.some((l) => keyOf(l) === kept) ?
+          kept : null;
       } catch (error) {
-        return DEFAULT_LEVEL;
+        return null;
       }
     }
 
@@ -63,14 +86,14 @@
     }
 
     choose(key) {
-      const level = this.table.levels.find((l) => l.key === key);
-      if (level === undefined || level.key === this.key) {
+      const level = this.table.levels.find((l) => keyOf(l) === key);
+      if (level === undefined || key === this.key) {
         return;
       }
-      this.key = level.key;
+      this.key = key;
       try {
         if (this.storage !== null) {
-          this.storage.setItem(STORAGE_KEY, level.key);
+          this.storage.setItem(STORAGE_KEY, key);
         }
       } catch (error) {
         // Kept for this visit only.
@@ -110,5 +133,5 @@
     return new vp.ChartChoice(vp.chartTables, storage);
   };
 
-  vp.chartChoice = { levelOf, chartWords };
+  vp.chartChoice = { keyOf, levelName, levelOf, legendOf, chartWords };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

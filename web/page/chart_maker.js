@@ -11,9 +11,9 @@
     return 'var _scriptDir;\nvar createModule = ' + factory.toString() + ';\n' + `
 const ready = createModule({ noInitialRun: true, print() {}, printErr() {} });
 onmessage = (message) => {
-  const { id, pay, simple } = message.data;
+  const { id, pay, mostIdeas } = message.data;
   ready.then((module) => {
-    const text = module.UTF8ToString(module._vp_chart_make_json(...pay, simple ? 1 : 0));
+    const text = module.UTF8ToString(module._vp_chart_ladder_json(...pay, mostIdeas));
     postMessage({ id, text });
   }, (error) => postMessage({ id, error: String(error) }));
 };`;
@@ -67,28 +67,29 @@ onmessage = (message) => {
       this.pending.clear();
     }
 
-    // The chart of nine multipliers (Jacks or better first) as
-    // videopoker-strategy chart --json writes it; resolves to null for a table
-    // the chart cannot take.
-    make(pay, simple) {
+    // The ladder of nine multipliers (Jacks or better first) up to
+    // mostIdeas ideas: { ladder (as videopoker-strategy chart --ladder --json
+    // writes it), levels (each level's chart as chart --ideas N --json) };
+    // resolves to null for a table the search cannot take.
+    makeLadder(pay, mostIdeas) {
       if (this.startWorker()) {
         return new Promise((resolve, reject) => {
           const id = this.nextId++;
           this.pending.set(id, { resolve, reject });
-          this.worker.postMessage({ id, pay, simple });
+          this.worker.postMessage({ id, pay, mostIdeas });
         });
       }
-      return this.makeHere(pay, simple);
+      return this.makeHere(pay, mostIdeas);
     }
 
     // The page paints its word first, then the thread is given to the search.
-    makeHere(pay, simple) {
+    makeHere(pay, mostIdeas) {
       if (this.local === null) {
         this.local = this.factory({ noInitialRun: true, print() {}, printErr() {} });
       }
       return this.local.then((module) => new Promise((resolve) => {
         setTimeout(() => {
-          const at = module._vp_chart_make_json(...pay, simple ? 1 : 0);
+          const at = module._vp_chart_ladder_json(...pay, mostIdeas);
           resolve(JSON.parse(module.UTF8ToString(at)));
         }, 50);
       }));

@@ -27,29 +27,21 @@
     return vp.coachMarkup.element(tag, attributes, children);
   }
 
-  // A chart's size: the ideas it counts, or where it counts none, its parts
-  // less the last line (draw five), which every chart has.
-  function sizeOf(chart) {
-    if (Number.isInteger(chart.ideas)) {
-      return { size: chart.ideas, unit: 'ideas' };
-    }
-    const parts = chart.lines.slice(0, -1).reduce((n, line) => n + line.members.length, 0);
-    return { size: parts, unit: 'parts' };
-  }
-
-  // The points of a table's levels: { key, name, size, unit, return, cost }.
-  function ladderOf(levels) {
-    return levels.map((level) => ({
-      key: level.key, name: level.name, ...sizeOf(level.chart),
-      return: level.chart.return, cost: level.chart.cost,
+  // The ladder's points, { key, ideas, return, cost, carried }: carried where
+  // the level's chart is at hand to choose.
+  function pointsOf(table) {
+    const carried = new Set(table.levels.map(vp.chartChoice.keyOf));
+    return table.ladder.map((point) => ({
+      key: String(point.ideas), ideas: point.ideas, return: point.return, cost: point.cost,
+      carried: carried.has(String(point.ideas)),
     }));
   }
 
   function picture(points, chosen) {
-    const unit = points.length > 0 ? points[0].unit : 'ideas';
     const root = svg('svg', { viewBox: `0 0 ${WIDTH} ${HEIGHT}`, class: 'strategy-ladder-picture',
-      role: 'img', 'aria-label': 'The levels, ' + unit + ' against cost: see the table below' });
-    const sizes = points.map((p) => p.size);
+      role: 'img', 'aria-label': 'The ladder, ideas against cost: its values are in the table ' +
+        'below' });
+    const sizes = points.map((p) => p.ideas);
     const first = Math.min(0, ...sizes);
     const last = Math.max(first + 1, ...sizes);
     const high = Math.max(...points.map((p) => p.cost), 0) || 1;
@@ -65,41 +57,42 @@
       svg('text', { x: WIDTH - RIGHT, y: HEIGHT - BOTTOM + 11, 'text-anchor': 'end',
         text: String(last) }),
       svg('text', { x: (LEFT + WIDTH) / 2, y: HEIGHT - 3, 'text-anchor': 'middle',
-        text: unit + ' to learn' }),
+        text: 'ideas to learn' }),
       svg('text', { x: 4, y: TOP + 20, text: 'cost' }));
     for (const p of points) {
       root.append(svg('circle', {
-        cx: x(p.size).toFixed(1), cy: y(p.cost).toFixed(1), r: p.key === chosen ? 5 : 3.5,
-        class: 'strategy-point' + (p.key === chosen ? ' chosen' : ''), 'data-level': p.key,
-        'data-size': p.size, 'data-cost': p.cost, 'data-return': p.return,
+        cx: x(p.ideas).toFixed(1), cy: y(p.cost).toFixed(1), r: p.key === chosen ? 5 : 3,
+        class: 'strategy-point' + (p.carried ? ' carried' : '') + (p.key === chosen ? ' chosen' : ''),
+        'data-level': p.key, 'data-ideas': p.ideas, 'data-cost': p.cost, 'data-return': p.return,
       }));
     }
     return root;
   }
 
   function values(points, chosen) {
-    const unit = points.length > 0 ? points[0].unit : 'ideas';
-    const head = element('tr', {}, ['level', unit, 'return', 'cost a coin']
+    const head = element('tr', {}, ['ideas', 'return', 'cost a coin']
       .map((text) => element('th', { scope: 'col', text })));
     const rows = points.map((p) => element('tr', {
       'data-level': p.key, class: p.key === chosen ? 'chosen' : '',
       'aria-current': p.key === chosen ? 'true' : 'false',
     }, [
-      element('th', { scope: 'row', text: p.name }),
-      element('td', { 'data-field': 'size', text: String(p.size) }),
-      element('td', { 'data-field': 'ladder-return', text: p.return.toFixed(6) }),
+      element('th', { scope: 'row', 'data-field': 'ideas', text: String(p.ideas) }),
+      element('td', { 'data-field': 'ladder-return', text: p.return.toFixed(7) }),
       element('td', { 'data-field': 'ladder-cost', text: p.cost.toFixed(7) }),
     ]));
-    return element('table', { class: 'strategy-ladder-values', 'data-field': 'ladder-values' }, [
-      element('caption', { text: 'The levels of this pay table' }),
-      element('thead', {}, [head]), element('tbody', {}, rows)]);
+    return element('details', { class: 'strategy-ladder-details' }, [
+      element('summary', { text: 'The ladder\'s values' }),
+      element('table', { class: 'strategy-ladder-values', 'data-field': 'ladder-values' }, [
+        element('caption', { text: 'The best chart of each number of ideas: its return and ' +
+          'what it costs beside perfect play' }),
+        element('thead', {}, [head]), element('tbody', {}, rows)]),
+    ]);
   }
 
-  // levels: a table's levels, fewest ideas first; chosen: the key shown.
-  vp.strategyLadder = function strategyLadder(levels, chosen) {
-    const points = ladderOf(levels);
+  // table: with its ladder and levels; chosen: the key of the level shown.
+  vp.strategyLadder = function strategyLadder(table, chosen) {
+    const points = pointsOf(table);
     return element('figure', { class: 'strategy-ladder', 'data-field': 'ladder' },
       [picture(points, chosen), values(points, chosen)]);
   };
-  vp.strategyLadder.sizeOf = sizeOf;
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

@@ -13,11 +13,12 @@
   }
 
   // The legend's words, each defined, with its example where it has one.
-  function legend(chart) {
-    if (!Array.isArray(chart.legend) || chart.legend.length === 0) {
+  function legend(table, chart) {
+    const words = vp.chartChoice.legendOf(table, chart);
+    if (words.length === 0) {
       return [];
     }
-    const entries = chart.legend.flatMap((entry) => {
+    const entries = words.flatMap((entry) => {
       const example = exampleText(entry.example);
       return [
         element('dt', { text: entry.word }),
@@ -27,20 +28,19 @@
     return [element('dl', { class: 'strategy-legend', 'data-field': 'legend' }, entries)];
   }
 
-  // table: { name }; level: { name, chart }.
+  // table: { name, legend }; level: { ideas, chart }.
   vp.strategyPocket = function strategyPocket(table, level) {
     const chart = level.chart;
-    const { size, unit } = vp.strategyLadder.sizeOf(chart);
     const lines = chart.lines.map((line) => element('li', { value: String(line.line),
       text: line.pattern }));
     return [
       element('h1', { text: 'Jacks or better: ' + table.name }),
-      element('p', { text: level.name + ', ' + size + ' ' + unit + ' \u00b7 return ' +
+      element('p', { text: vp.chartChoice.levelName(level) + ' \u00b7 return ' +
         chart.return.toFixed(6) + ' (perfect play ' + chart.optimal_return.toFixed(6) + ')' }),
       element('p', { text: 'Hold the cards of the first line that the dealt hand contains; on ' +
         'a line with several parts, the first part that fits. ' + chart.tie_rule }),
       element('ol', { 'data-field': 'card-lines' }, lines),
-      ...legend(chart),
+      ...legend(table, chart),
     ];
   };
   vp.strategyPocket.legend = legend;

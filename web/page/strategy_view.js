@@ -13,6 +13,7 @@
 
   const STORAGE_KEY = 'videopoker.strategy.shown';
   const TYPED = 'typed';
+  const TYPED_IDEAS = 24;  // a typed table's ladder is made up to this many ideas
   const SUIT_SYMBOLS = { H: '\u2665', D: '\u2666', C: '\u2663', S: '\u2660' };
   const LARGEST_MULTIPLIER = 1000000000;  // kLargestMultiplier, strategy/pay_schedule.h
   const PAY_HANDS = 'Jacks or better, two pair, three of a kind, straight, flush, full house, ' +
@@ -111,14 +112,14 @@
       ]);
     },
 
-    chart(chart) {
+    chart(table, chart) {
       return [
         markup.returns(chart),
         element('p', { class: 'strategy-rule', text: 'Hold the cards of the first line that ' +
           'the dealt hand contains; on a line with several parts, the first part that fits. ' +
           chart.tie_rule }),
         markup.lines(chart),
-        ...vp.strategyPocket.legend(chart),
+        ...vp.strategyPocket.legend(table, chart),
       ];
     },
 
@@ -138,17 +139,12 @@
     constructor(parts) {
       Object.assign(this, parts);
       this.shown = false;
-      this.typed = new Map();  // charts made here: by pay text, a Map by level key
+      this.typed = new Map();  // tables made here, by pay text: { ladder, levels, legend }
       this.request = 0;
       this.hand = null;        // the hand dealt while its holds are chosen: { module, cards }
       this.decision = null;    // where the chosen chart decides it
       this.build();
       this.show(storedChoice());
-    }
-
-    // The levels a typed table is made at: those of the game's own table.
-    levelKeys() {
-      return this.tables[0].levels.map((level) => ({ key: level.key, name: level.name }));
     }
 
     build() {
@@ -158,9 +154,8 @@
       options.push(element('option', { value: TYPED, text: 'A pay table typed in' }));
       this.tableSelect = element('select', { 'data-field': 'table', 'aria-label': 'Pay table' },
         options);
-      this.levelSelect = element('select', { 'data-field': 'level', 'aria-label': 'Level' },
-        this.levelKeys().map(({ key, name }) => element('option', { value: key, text: name })));
-      this.levelSelect.value = this.choice.key;
+      this.levelSelect = element('select', { 'data-field': 'level', 'aria-label': 'Level' });
+      this.shownKey = this.choice.key;  // the level shown: the choice, or one of a typed table
       this.printButton = element('button', {
         type: 'button', 'data-action': 'print', class: 'strategy-print-button',
         title: 'Print the chart shown as a pocket card', text: 'Print',
@@ -170,7 +165,7 @@
         'aria-label': 'Pay table: ' + PAY_HANDS, title: PAY_HANDS, spellcheck: 'false',
       });
       this.makeButton = element('button', {
-        type: 'button', tabindex: '-1', 'data-action': 'make', text: 'Make the chart',
+        type: 'button', tabindex: '-1', 'data-action': 'make', text: 'Make the ladder',
       });
       this.typedBox = element('p', { class: 'strategy-typed', hidden: '' }, [
         'Pays per coin, ' + PAY_HANDS + ': ', this.payInput, ' ', this.makeButton,
@@ -183,8 +178,8 @@
           [this.tableSelect, ' ', this.levelSelect, ' ', this.printButton]),
         this.typedBox, this.status, this.body);
       this.listenToControls();
-      this.choice.listen((level) => {
-        this.levelSelect.value = level.key;
+      this.choice.listen(() => {
+        this.shownKey = this.choice.key;
         if (this.hand !== null) {
           this.dealt(this.hand.module, this.hand.cards);
         }
@@ -200,7 +195,8 @@
       });
       this.levelSelect.addEventListener('change', (event) => {
         event.currentTarget.blur();
-        this.choice.choose(this.levelSelect.value);
+        this.shownKey = this.levelSelect.value;
+        this.choice.choose(this.shownKey);
         this.showChosen();
       });
       this.printButton.addEventListener('click', (event) => {
@@ -234,44 +230,54 @@
       this.button.setAttribute('aria-pressed', shown ? 'true' : 'false');
     }
 
-    level() {
-      return this.levelSelect.value;
-    }
-
-    // The table shown and its levels made: for a typed table, those made so far.
+    // The table shown; for a typed table, its levels made so far (none
+    // before it is made).
     shownTable() {
       const key = this.tableSelect.value;
       if (key !== TYPED) {
         return this.tables.find((t) => t.key === key);
       }
-      const made = this.typed.get(this.payInput.value.trim()) || new Map();
-      const levels = this.levelKeys().filter(({ key: k }) => made.has(k))
-        .map(({ key: k, name }) => ({ key: k, name, chart: made.get(k) }));
-      return { key: TYPED, name: this.payInput.value.trim(), levels };
+      const text = this.payInput.value.trim();
+      const made = this.typed.get(text);
+      return { key: TYPED, name: text, ladder: made ? made.ladder : [],
+        levels: made ? made.levels : [], legend: {} };
+    }
+
+    // The level select lists the table's levels, the one shown chosen.
+    listLevels(table, level) {
+      const options = table.levels.map((l) => element('option', {
+        value: vp.chartChoice.keyOf(l), text: vp.chartChoice.levelName(l) }));
+      this.levelSelect.replaceChildren(...options);
+      this.levelSelect.disabled = options.length === 0;
+      if (level !== null) {
+        this.levelSelect.value = vp.chartChoice.keyOf(level);
+      }
     }
 
     showChosen() {
       this.request += 1;
       const table = this.shownTable();
       this.typedBox.hidden = table.key !== TYPED;
-      const level = table.levels.find((l) => l.key === this.level());
-      if (level === undefined) {
-        this.status.textContent = 'Type nine pays and make the chart: it takes a few seconds, ' +
+      const level = table.levels.length > 0 ? vp.chartChoice.levelOf(table, this.shownKey) : null;
+      this.listLevels(table, level);
+      if (level === null) {
+        this.status.textContent = 'Type nine pays and make the ladder: it takes a few seconds, ' +
           'while the game goes on.';
         this.body.replaceChildren();
         this.pocket.replaceChildren();
         return;
       }
       this.status.textContent = '';
-      this.body.replaceChildren(vp.strategyLadder(table.levels, level.key),
-        ...markup.chart(level.chart));
+      this.body.replaceChildren(vp.strategyLadder(table, vp.chartChoice.keyOf(level)),
+        ...markup.chart(table, level.chart));
       this.pocket.replaceChildren(...vp.strategyPocket(table, level));
       this.markDeciding();
     }
 
     // Whether the chart shown is the one the coach speaks by.
     showsTheChosenChart() {
-      return this.tableSelect.value === this.tables[0].key && this.level() === this.choice.key;
+      return this.tableSelect.value === this.tables[0].key &&
+        this.levelSelect.value === this.choice.key;
     }
 
     // A hand dealt: the line of the chosen chart that decides it is marked
@@ -321,35 +327,35 @@
         this.pocket.replaceChildren();
         return;
       }
-      const level = this.level();
-      const made = this.typed.get(text) || new Map();
-      if (made.has(level)) {
+      if (this.typed.has(text)) {
         this.showChosen();
         return;
       }
       const request = ++this.request;
       const started = performance.now();
-      const name = this.levelSelect.selectedOptions[0].textContent.toLowerCase();
       const tick = () => {
         if (request !== this.request) {
           return;  // another chart is shown meanwhile
         }
         const seconds = Math.floor((performance.now() - started) / 1000);
-        this.status.textContent = 'Making the ' + name + ' of ' + pay.join(',') +
-          '\u2026 ' + seconds + ' s';
+        this.status.textContent = 'Making the ladder of ' + pay.join(',') + ' up to ' +
+          TYPED_IDEAS + ' ideas\u2026 ' + seconds + ' s';
       };
       tick();
       this.body.replaceChildren();
+      this.pocket.replaceChildren();
       const timer = setInterval(tick, 500);
-      this.maker.make(pay, level === 'simple').then((chart) => {
+      this.maker.makeLadder(pay, TYPED_IDEAS).then((made) => {
         clearInterval(timer);
-        if (chart === null) {
+        if (made === null) {
           this.status.textContent = REFUSED;
           return;
         }
         this.lastMakeMs = performance.now() - started;
-        made.set(level, chart);
-        this.typed.set(text, made);
+        this.typed.set(text, {
+          ladder: made.ladder.ladder,
+          levels: made.levels.map((chart, i) => ({ ideas: i + 1, chart })),
+        });
         if (request === this.request) {
           this.showChosen();
           this.status.textContent = 'Made in ' + (this.lastMakeMs / 1000).toFixed(1) + ' s.';

@@ -20,17 +20,18 @@ function load() {
 }
 
 const line = (n, members) => ({ line: n, members });
-const chart = (lines) => ({ lines });
+const chart = (level, lines, legend = []) => ({ level, lines, legend });
+const DRAW_FIVE = line(2, ['draw five (throw every card away)']);
 const TABLES = [{
   key: 'game',
   levels: [
-    { key: 'simple', name: 'Simple chart', chart: chart([line(1, ['four of a kind']),
-      line(2, ['draw five (throw every card away)'])]) },
-    { key: 'full', name: 'Full chart', chart: chart([line(1, ['suited KQ', 'suited KJ']),
-      line(2, ['draw five (throw every card away)'])]) },
+    { ideas: 6, chart: chart('ideas', [line(1, ['any paying hand']), DRAW_FIVE]) },
+    { ideas: 12, chart: chart('ideas', [line(1, ['four of a kind']), DRAW_FIVE]) },
+    { ideas: 28, chart: chart('full', [line(1, ['suited KQ', 'suited KJ']), DRAW_FIVE],
+      ['suited']) },
   ],
+  legend: { suited: { word: 'suited', meaning: 'all of one suit', example: 'KH JH' } },
 }];
-
 function storageWith(value) {
   const saved = new Map(value === undefined ? [] : [[KEY, value]]);
   return {
@@ -42,13 +43,13 @@ function storageWith(value) {
 
 test('a stored level is kept; a broken or unknown one falls back to the full chart', () => {
   const vp = load();
-  const cases = [['simple', 'simple'], ['full', 'full'], [undefined, 'full'], ['', 'full'],
-    ['ideas-99', 'full'], ['SIMPLE', 'full'], [' simple', 'full'], ['{"key":"simple"}', 'full'],
-    ['__proto__', 'full'], ['constructor', 'full']];
+  const cases = [['12', '12'], ['6', '6'], ['28', '28'], [undefined, '28'], ['', '28'],
+    ['13', '28'], ['012', '28'], [' 12', '28'], ['12.0', '28'], ['1e1', '28'], ['-6', '28'],
+    ['{"ideas":12}', '28'], ['__proto__', '28'], ['constructor', '28'], ['full', '28']];
   for (const [stored, level] of cases) {
     const choice = new vp.ChartChoice(TABLES, storageWith(stored));
     assert.strictEqual(choice.key, level, String(stored));
-    assert.strictEqual(choice.level().key, level, String(stored));
+    assert.strictEqual(String(choice.level().ideas), level, String(stored));
   }
 });
 
@@ -57,9 +58,9 @@ test('storage that is missing or throws leaves the full chart, and choosing stil
   const throwing = { getItem() { throw new Error('denied'); }, setItem() { throw new Error('denied'); } };
   for (const storage of [null, throwing]) {
     const choice = new vp.ChartChoice(TABLES, storage);
-    assert.strictEqual(choice.key, 'full');
-    choice.choose('simple');
-    assert.strictEqual(choice.level().key, 'simple');
+    assert.strictEqual(choice.key, '28');
+    choice.choose('12');
+    assert.strictEqual(choice.level().ideas, 12);
   }
 });
 
@@ -68,18 +69,38 @@ test('choosing keeps the level and tells the listeners once; an unknown key chan
   const storage = storageWith(undefined);
   const choice = new vp.ChartChoice(TABLES, storage);
   const told = [];
-  choice.listen((level) => told.push(level.key));
-  choice.choose('simple');
-  choice.choose('simple');
+  choice.listen((level) => told.push(level.ideas));
+  choice.choose('12');
+  choice.choose('12');
   choice.choose('nonsense');
-  assert.deepStrictEqual(told, ['simple']);
-  assert.strictEqual(storage.saved.get(KEY), 'simple');
-  assert.strictEqual(new vp.ChartChoice(TABLES, storage).key, 'simple');
+  choice.choose('7');
+  assert.deepStrictEqual(told, [12]);
+  assert.strictEqual(storage.saved.get(KEY), '12');
+  assert.strictEqual(new vp.ChartChoice(TABLES, storage).key, '12');
+});
+
+test("another table's level for a key: the same, else the largest below, else its first", () => {
+  const vp = load();
+  const other = { levels: [{ ideas: 9 }, { ideas: 16 }, { ideas: 24 }] };
+  const cases = [['16', 16], ['20', 16], ['40', 24], ['6', 9], [null, 24]];
+  for (const [key, ideas] of cases) {
+    assert.strictEqual(vp.chartChoice.levelOf(other, key).ideas, ideas, String(key));
+  }
+});
+
+test('a level is named by its ideas, the full chart as such; a legend is read whole', () => {
+  const vp = load();
+  assert.deepStrictEqual(TABLES[0].levels.map(vp.chartChoice.levelName),
+    ['6 ideas', '12 ideas', '28 ideas, the full chart']);
+  const whole = { word: 'gaps', meaning: 'missing ranks', example: 'A23' };
+  const legend = vp.chartChoice.legendOf(TABLES[0], { legend: ['suited', whole, 'unknown'] });
+  assert.deepStrictEqual(legend.map((e) => e.word), ['suited', 'gaps']);
+  assert.strictEqual(vp.chartChoice.legendOf(TABLES[0], { lines: [] }).length, 0);
 });
 
 test('the chart reaches the module as its words: parts by tabs, lines by newlines', () => {
   const vp = load();
-  assert.strictEqual(vp.chartChoice.chartWords(TABLES[0].levels[1].chart),
+  assert.strictEqual(vp.chartChoice.chartWords(TABLES[0].levels[2].chart),
     'suited KQ\tsuited KJ\ndraw five (throw every card away)');
 });
 

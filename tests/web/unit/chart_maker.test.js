@@ -19,13 +19,13 @@ function load(globals) {
   return context.VideoPoker;
 }
 
-// A module factory whose module makes a chart naming what it was asked.
+// A module factory whose module makes a ladder naming what it was asked.
 function standInFactory(made) {
   return function createVideoPoker(options) {
     made.push(options);
     return Promise.resolve({
-      _vp_chart_make_json: (...args) => args,
-      UTF8ToString: (args) => JSON.stringify({ pay: args.slice(0, 9), simple: args[9] }),
+      _vp_chart_ladder_json: (...args) => args,
+      UTF8ToString: (args) => JSON.stringify({ pay: args.slice(0, 9), mostIdeas: args[9] }),
     });
   };
 }
@@ -34,8 +34,8 @@ test('without workers the chart is made on the page by one module that runs no g
   const made = [];
   const vp = load({ setTimeout: (callback) => callback() });
   const maker = new vp.ChartMaker(standInFactory(made));
-  assert.deepStrictEqual(await maker.make(PAY, false), { pay: PAY, simple: 0 });
-  assert.deepStrictEqual(await maker.make(PAY, true), { pay: PAY, simple: 1 });
+  assert.deepStrictEqual(await maker.makeLadder(PAY, 24), { pay: PAY, mostIdeas: 24 });
+  assert.deepStrictEqual(await maker.makeLadder(PAY, 12), { pay: PAY, mostIdeas: 12 });
   assert.strictEqual(made.length, 1);
   assert.strictEqual(made[0].noInitialRun, true);
 });
@@ -67,13 +67,13 @@ function withWorkers() {
 
 test('a worker runs the factory itself and answers each request by its id', async () => {
   const { maker, factory, blobs } = withWorkers();
-  const first = maker.make(PAY, false);
-  const second = maker.make([1, 2, 3, 4, 5, 6, 25, 50, 800], true);
+  const first = maker.makeLadder(PAY, 24);
+  const second = maker.makeLadder([1, 2, 3, 4, 5, 6, 25, 50, 800], 12);
   assert.strictEqual(StandInWorker.started.length, 1);
   assert.ok(blobs[0].includes(factory.toString()));
   assert.ok(blobs[0].includes('noInitialRun: true'));
   const worker = StandInWorker.started[0];
-  assert.deepStrictEqual(worker.posted.map((m) => [m.id, m.simple]), [[1, false], [2, true]]);
+  assert.deepStrictEqual(worker.posted.map((m) => [m.id, m.mostIdeas]), [[1, 24], [2, 12]]);
   worker.onmessage({ data: { id: 2, text: '{"level":"simple"}' } });
   worker.onmessage({ data: { id: 1, text: '{"level":"full"}' } });
   assert.deepStrictEqual(await first, { level: 'full' });
@@ -82,8 +82,8 @@ test('a worker runs the factory itself and answers each request by its id', asyn
 
 test('a failed request and a failed worker reject what waits on them', async () => {
   const { maker } = withWorkers();
-  const refused = maker.make(PAY, false);
-  const pending = maker.make(PAY, true);
+  const refused = maker.makeLadder(PAY, 24);
+  const pending = maker.makeLadder(PAY, 12);
   const worker = StandInWorker.started[0];
   worker.onmessage({ data: { id: 1, error: 'out of memory' } });
   await assert.rejects(refused, /out of memory/);
