@@ -14,6 +14,7 @@
   const STORAGE_KEY = 'videopoker.strategy.shown';
   const TYPED = 'typed';
   const TYPED_IDEAS = 24;  // a typed table's ladder is made up to this many ideas
+  const WAIT_POLL_MS = 10;
   const SUIT_SYMBOLS = { H: '\u2665', D: '\u2666', C: '\u2663', S: '\u2660' };
   const LARGEST_MULTIPLIER = 1000000000;  // kLargestMultiplier, strategy/pay_schedule.h
   const PAY_HANDS = 'Jacks or better, two pair, three of a kind, straight, flush, full house, ' +
@@ -142,6 +143,7 @@
       this.typed = new Map();  // tables made here, by pay text: { ladder, levels, legend }
       this.request = 0;
       this.hand = null;        // the hand dealt while its holds are chosen: { module, cards }
+      this.deals = 0;          // hands dealt or ended: a count that tells a read out of date
       this.decision = null;    // where the chosen chart decides it
       this.build();
       this.show(storedChoice());
@@ -180,9 +182,7 @@
       this.listenToControls();
       this.choice.listen(() => {
         this.shownKey = this.choice.key;
-        if (this.hand !== null) {
-          this.dealt(this.hand.module, this.hand.cards);
-        }
+        this.decide();
         this.showChosen();
       });
       this.showChosen();
@@ -228,6 +228,7 @@
       this.shown = shown;
       this.root.hidden = !shown;
       this.button.setAttribute('aria-pressed', shown ? 'true' : 'false');
+      this.decide();
     }
 
     // The table shown; for a typed table, its levels made so far (none
@@ -281,17 +282,22 @@
     }
 
     // A hand dealt: the line of the chosen chart that decides it is marked
-    // while its holds are chosen.
+    // while its holds are chosen, read while the view is shown.
     dealt(module, cards) {
       this.hand = module === null ? null : { module, cards };
-      this.decision = module === null ? null : this.choice.decide(module, cards);
+      this.decide();
+    }
+
+    decide() {
+      this.decision = this.shown && this.hand !== null ?
+        this.choice.decide(this.hand.module, this.hand.cards) : null;
       this.markDeciding();
     }
 
     handEnded() {
+      this.deals += 1;
       this.hand = null;
-      this.decision = null;
-      this.markDeciding();
+      this.decide();
     }
 
     markDeciding() {
@@ -390,11 +396,27 @@
     const view = new vp.StrategyView({
       root, button, pocket, tables: vp.chartTables, maker: new vp.ChartMaker(factory), choice,
     });
-    // Read once the game has gone on to wait for its key, as the coach does.
+    // Read once the game waits for its first hold key, so that the search of
+    // the hand's holds never holds up the cards being turned up.
+    // Given up once the hand is out of date.
+    const whenWaiting = (current, read) => {
+      if (!current()) {
+        return;
+      }
+      if (runner.keyboard.waiting()) {
+        read();
+      } else {
+        setTimeout(() => whenWaiting(current, read), WAIT_POLL_MS);
+      }
+    };
     runner.listen({
       dealt: (event) => {
         const cards = event.cards.map(Number);
-        setTimeout(() => view.dealt(runner.module, cards), 0);
+        const module = runner.module;
+        view.handEnded();
+        const deal = view.deals;
+        whenWaiting(() => runner.module === module && view.deals === deal && runner.running,
+          () => view.dealt(module, cards));
       },
       result: () => view.handEnded(),
       started: () => view.handEnded(),
