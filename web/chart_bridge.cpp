@@ -45,6 +45,23 @@ EMSCRIPTEN_KEEPALIVE const char* vp_chart_latest_json(const char* chart_text) {
   return vp::page::Handed(verdict ? vp::ChartVerdictJson(*latest, *verdict) : "null");
 }
 
+// Five dealt cards (values 0..51) held as the mask says on a bet of one to
+// five, read by the chart in its words as the latest hand is; null for cards
+// that are not five different ones, a hold above 31, a bet outside 1..5,
+// words that are no chart, or a chart that decides nothing for them.
+EMSCRIPTEN_KEEPALIVE const char* vp_chart_read_json(const char* chart_text, int c0, int c1,
+                                                    int c2, int c3, int c4, int hold, int bet) {
+  const auto cards = FiveCards({c0, c1, c2, c3, c4});
+  const auto chart = vp::ParseWordChart(chart_text);
+  if (!cards || !chart || hold < 0 || hold > 31 || bet < 1 || bet > 5) {
+    return vp::page::Handed("null");
+  }
+  const vp::HandAnalysis hand =
+      vp::AnalyzeHand({*cards, static_cast<unsigned>(hold), bet}, vp::GamePaySchedule());
+  const auto verdict = vp::ReadByChart(hand, *chart, vp::GamePaySchedule());
+  return vp::page::Handed(verdict ? vp::ChartVerdictJson(hand, *verdict) : "null");
+}
+
 // Where the chart in its words decides five dealt cards (values 0..51), as
 // JSON; null for cards that are not five different ones, words that are no
 // chart, or a chart that decides nothing for them.

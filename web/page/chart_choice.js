@@ -112,6 +112,13 @@
         (at) => module._vp_chart_latest_json(at));
     }
 
+    // Five dealt cards (values 0..51) held as the mask says, read by the
+    // chosen chart as the coach reads the latest hand; null where not read.
+    read(module, cards, hold, bet) {
+      return callWithText(module, chartWords(this.level().chart),
+        (at) => module._vp_chart_read_json(at, ...cards, hold, bet));
+    }
+
     // Where the chosen chart decides five dealt cards (values 0..51).
     decide(module, cards) {
       return callWithText(module, chartWords(this.level().chart),

@@ -14,7 +14,6 @@
   const STORAGE_KEY = 'videopoker.strategy.shown';
   const TYPED = 'typed';
   const TYPED_IDEAS = 24;  // a typed table's ladder is made up to this many ideas
-  const WAIT_POLL_MS = 10;
   const SUIT_SYMBOLS = { H: '\u2665', D: '\u2666', C: '\u2663', S: '\u2660' };
   const LARGEST_MULTIPLIER = 1000000000;  // kLargestMultiplier, strategy/pay_schedule.h
   const PAY_HANDS = 'Jacks or better, two pair, three of a kind, straight, flush, full house, ' +
@@ -398,26 +397,19 @@
     });
     // Read once the game waits for its first hold key, so that the search of
     // the hand's holds never holds up the cards being turned up.
-    // Given up once the hand is out of date.
-    const whenWaiting = (current, read) => {
-      if (!current()) {
-        return;
+    let dealt = null;  // { module, cards, deal } of the hand dealt, till then
+    runner.keyboard.onWaiting(() => {
+      if (dealt !== null && dealt.deal === view.deals && runner.module === dealt.module) {
+        view.dealt(dealt.module, dealt.cards);
       }
-      if (runner.keyboard.waiting()) {
-        read();
-      } else {
-        setTimeout(() => whenWaiting(current, read), WAIT_POLL_MS);
-      }
-    };
+      dealt = null;
+    });
     runner.listen({
       dealt: (event) => {
-        const cards = event.cards.map(Number);
-        const module = runner.module;
         view.handEnded();
-        const deal = view.deals;
-        whenWaiting(() => runner.module === module && view.deals === deal && runner.running,
-          () => view.dealt(module, cards));
+        dealt = { module: runner.module, cards: event.cards.map(Number), deal: view.deals };
       },
+      holdsEnded: () => view.handEnded(),
       result: () => view.handEnded(),
       started: () => view.handEnded(),
     });
