@@ -153,13 +153,15 @@ class StrategyViewTest(unittest.TestCase):
     def setUp(self):
         self.open_with()
 
-    def open_with(self, stored=None):
+    def open_with(self, stored=None, **kept):
         """Opens the page afresh, with the level stored as given (a string
-        kept as it is) or none."""
+        kept as it is) or none, and whatever else is given to keep."""
         self.browser.open(PAGE)
         self.browser.js("localStorage.clear();")
         if stored is not None:
-            self.browser.js("localStorage.setItem(arguments[0], arguments[1]);", LEVEL_KEY, stored)
+            kept[LEVEL_KEY] = stored
+        for key, value in kept.items():
+            self.browser.js("localStorage.setItem(arguments[0], arguments[1]);", key, value)
         self.browser.open(PAGE)
         self.browser.wait_for_key_wait(0)
         self.browser.wait_for("VideoPoker.runner.module !== null")
@@ -346,6 +348,30 @@ class StrategyViewTest(unittest.TestCase):
                                             decided["line"], perfect, yours)), kings)
         self.assertEqual(self.js("return document.querySelector('#coach [data-field=chart-line]')"
                                  ".classList.contains('departs');"), best != value)
+
+    def test_the_trainers_warning_and_hint_speak_in_the_chosen_levels_lines(self):
+        self.open_with("12", **{"videopoker.trainer.settings": json.dumps({"warn": True})})
+        self.new_game(DEALS)
+        decided = program_decision(tuple(SEVENS), "12")
+        self.assertEqual(decided["value"], decided["best_value"])  # perfect play agrees
+        simple = program_chart(GAME, "12")
+        # The hint, asked for before any hold: the line that decides the hand.
+        self.browser.press("1")
+        self.browser.type_without_waiting("h")
+        self.browser.wait_for("document.querySelector('#coach [data-field=hint-chart]')")
+        self.assertEqual(self.text("hint-chart", "coach"),
+                         "Your level's chart: line %d, %s, keeps %s"
+                         % (decided["line"], decided["part"], " ".join(decided["keep"])))
+        # The pair of sevens held and Enter: the warning says the level's line.
+        for key in SEVENS_KEYS[1:]:
+            self.browser.type_without_waiting(key)
+        self.browser.wait_for("document.querySelector('#coach [data-field=warning-chart]')")
+        pair = line_with(simple, "low pair (Tens or lower)")
+        yours = ("comes later in that line" if pair == decided["line"] else "is line %d" % pair)
+        self.assertEqual(self.text("warning-chart", "coach"),
+                         "Chart: your level's chart keeps %s (%s), line %d; perfect play agrees; "
+                         "your hold (7H 7S), low pair (Tens or lower), %s"
+                         % (decided["part"], " ".join(decided["keep"]), decided["line"], yours))
 
     def marked(self):
         return self.js("""const row = document.querySelector('#strategy tr.deciding');
