@@ -75,6 +75,7 @@ MadeChart Made(const PaySchedule& pay, const CandidateTable& table, const ChartO
   for (const std::uint16_t line : order.Lines()) made.chart.lines.push_back(table.lines[line]);
   made.figures = Figures(table, order);
   made.ideas = order.Ideas();
+  made.loss = order.Loss();
   return made;
 }
 
@@ -93,19 +94,32 @@ bool PlaysPerfectly(const ChartFigures& figures) {
 Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
   const CandidateTable table = BuildCandidateTable(pay);
   ChartOrder order(table);
+  // Two ways down the ladder: up from the made hands alone, taking in the
+  // line that gains most each time, and down from the whole pool, dropping
+  // the line that costs least; each level keeps the better.
+  std::vector<MadeChart> best(static_cast<std::size_t>(most_ideas));
+  const auto keep = [&](const ChartOrder& o) {
+    MadeChart& level = best[static_cast<std::size_t>(o.Ideas() - 1)];
+    if (level.chart.lines.empty() || o.Loss() < level.loss) level = Made(pay, table, o);
+  };
+  keep(order);
+  while (order.Ideas() < most_ideas && order.AddBest()) {
+    order.ImproveByMoves(4);
+    if (order.Ideas() <= most_ideas) keep(order);
+  }
   order.OrderWholePool();
   order.ImproveByMoves(8);
   CutFromPool(order, most_ideas);
-  std::vector<MadeChart> down;  // from most_ideas ideas down to one
   for (int ideas = most_ideas; ideas >= 1; --ideas) {
     Exchange(order, ideas);
-    down.push_back(Made(pay, table, order));
+    keep(order);
   }
   Ladder ladder;
-  for (auto level = down.rbegin(); level != down.rend(); ++level) {
+  for (MadeChart& level : best) {
     const bool worse = !ladder.levels.empty() &&
-                       level->figures.pay_shares < ladder.levels.back().figures.pay_shares;
-    ladder.levels.push_back(worse ? ladder.levels.back() : *level);
+                       (level.chart.lines.empty() ||
+                        level.figures.pay_shares < ladder.levels.back().figures.pay_shares);
+    ladder.levels.push_back(worse ? ladder.levels.back() : std::move(level));
     if (PlaysPerfectly(ladder.levels.back().figures)) break;
   }
   return ladder;
