@@ -27,8 +27,11 @@ enum class Idea : std::uint8_t {
   TwoUnsuitedHighCardsLowest,
   OneHighCard,
   OneHighCardLowest,
+  AnyThreeToStraightFlush,
+  TwoSuitedTenOrHigher,      // two suited cards, both Ten or higher
+  FourToInsideStraightHigh,  // with three or four high cards
 };
-inline constexpr int kIdeas = 15;
+inline constexpr int kIdeas = 18;
 
 // Three to a straight flush, told by its high cards against its gaps: at
 // least as many high cards as gaps, one fewer, two fewer.

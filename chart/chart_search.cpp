@@ -1,6 +1,7 @@
 #include "chart/chart_search.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "chart/candidate_table.h"
 #include "chart/chart_cost.h"
@@ -97,15 +98,19 @@ Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
   // Two ways down the ladder: up from the made hands alone, taking in the
   // line that gains most each time, and down from the whole pool, dropping
   // the line that costs least; each level keeps the better.
-  std::vector<MadeChart> best(static_cast<std::size_t>(most_ideas));
+  std::vector<std::vector<std::uint16_t>> best(static_cast<std::size_t>(most_ideas));
+  std::vector<double> best_loss(best.size());
   const auto keep = [&](const ChartOrder& o) {
-    MadeChart& level = best[static_cast<std::size_t>(o.Ideas() - 1)];
-    if (level.chart.lines.empty() || o.Loss() < level.loss) level = Made(pay, table, o);
+    const auto i = static_cast<std::size_t>(o.Ideas() - 1);
+    if (best[i].empty() || o.Loss() < best_loss[i]) {
+      best[i] = o.Lines();
+      best_loss[i] = o.Loss();
+    }
   };
   keep(order);
   while (order.Ideas() < most_ideas && order.AddBest()) {
     order.ImproveByMoves(4);
-    if (order.Ideas() <= most_ideas) keep(order);
+    keep(order);
   }
   order.OrderWholePool();
   order.ImproveByMoves(8);
@@ -114,12 +119,18 @@ Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
     Exchange(order, ideas);
     keep(order);
   }
+  // A level no better than the one below it is that one: at most so many ideas.
   Ladder ladder;
-  for (MadeChart& level : best) {
-    const bool worse = !ladder.levels.empty() &&
-                       (level.chart.lines.empty() ||
-                        level.figures.pay_shares < ladder.levels.back().figures.pay_shares);
-    ladder.levels.push_back(worse ? ladder.levels.back() : std::move(level));
+  for (const auto& lines : best) {
+    std::optional<MadeChart> made;
+    if (!lines.empty()) {
+      order.Reset(lines);
+      made = Made(pay, table, order);
+    }
+    const bool worse =
+        !ladder.levels.empty() &&
+        (!made || made->figures.pay_shares < ladder.levels.back().figures.pay_shares);
+    ladder.levels.push_back(worse ? ladder.levels.back() : std::move(*made));
     if (PlaysPerfectly(ladder.levels.back().figures)) break;
   }
   return ladder;

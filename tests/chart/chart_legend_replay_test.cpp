@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ constexpr Table kTables[] = {
     {"8/5", "1,2,3,4,5,8,25,50,800"},           {"7/5", "1,2,3,4,5,7,25,50,800"},
     {"no flush pay", "1,2,3,4,0,9,25,50,800"},
 };
+
+void PrintTo(const Table& table, std::ostream* os) {
+  *os << table.name << " (" << table.pay << ")";
+}
 
 std::vector<std::string> PrintedLines(const vp::MadeChart& made) {
   std::vector<std::string> lines;

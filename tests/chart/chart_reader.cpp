@@ -287,6 +287,14 @@ Test ReadGeneralDraw(const std::string& base) {
       {"one high card", [](const Kept& k, Draw d) { return d == Draw::One && k.high == 1; }},
       {"the lowest high card", [](const Kept& k, Draw d) { return d == Draw::One && k.high == 1; }},
       {"four to a flush", [](const Kept& k, Draw d) { return d == Draw::Flush && k.count == 4; }},
+      {"three to a straight flush",
+       [](const Kept& k, Draw d) { return d == Draw::StraightFlush && k.count == 3; }},
+      {"two suited cards Ten or higher",
+       [](const Kept&, Draw d) { return d == Draw::NamedSuited; }},
+      {"four to an inside straight with three or four high cards",
+       [](const Kept& k, Draw d) {
+         return d == Draw::Straight && k.count == 4 && k.straights == 1 && k.high >= 3;
+       }},
       {"draw five (throw every card away)", [](const Kept& k, Draw) { return k.count == 0; }},
   };
   const auto it = kIdeas.find(base);
