@@ -142,6 +142,11 @@ std::vector<IdeaOfHold> IdeasOfHold(const HoldPattern& hold) {
   return ideas;
 }
 
+bool MergesIdeas(Idea idea) {
+  return idea == Idea::AnyThreeToStraightFlush || idea == Idea::TwoSuitedTenOrHigher ||
+         idea == Idea::FourToInsideStraightHigh;
+}
+
 bool KeepsLowest(Idea idea) {
   return idea == Idea::TwoUnsuitedHighCardsLowest || idea == Idea::OneHighCardLowest;
 }

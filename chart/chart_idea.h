@@ -54,6 +54,10 @@ struct IdeaOfHold {
 };
 std::vector<IdeaOfHold> IdeasOfHold(const HoldPattern& hold);
 
+// Whether the idea is the union of two narrower ideas of its kind (any
+// three to a straight flush: its three kinds by high cards and gaps).
+bool MergesIdeas(Idea idea);
+
 // Whether the idea keeps the lowest of the ways it fits a hand instead of
 // the highest.
 bool KeepsLowest(Idea idea);

@@ -16,6 +16,9 @@ namespace {
 // each level of the ladder.
 constexpr int kExchangeRounds = 6;
 
+// The second way up stops here: the levels above come best from the others.
+constexpr int kNarrowIdeas = 24;
+
 // Lines are first dropped by their cost alone down to this many.
 constexpr int kLinesAtFirst = 80;
 
@@ -95,9 +98,11 @@ bool PlaysPerfectly(const ChartFigures& figures) {
 Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
   const CandidateTable table = BuildCandidateTable(pay);
   ChartOrder order(table);
-  // Two ways down the ladder: up from the made hands alone, taking in the
-  // line that gains most each time, and down from the whole pool, dropping
-  // the line that costs least; each level keeps the better.
+  // Three ways along the ladder: up from the made hands alone, taking in
+  // the line that gains most each time; up again to kNarrowIdeas without the
+  // ideas that merge two others (taken in early, such an idea can keep its
+  // narrower parts out of the levels above); and down from the whole pool,
+  // dropping the line that costs least. Each level keeps the best.
   std::vector<std::vector<std::uint16_t>> best(static_cast<std::size_t>(most_ideas));
   std::vector<double> best_loss(best.size());
   const auto keep = [&](const ChartOrder& o) {
@@ -108,7 +113,13 @@ Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
     }
   };
   keep(order);
+  const std::vector<std::uint16_t> made_hands = order.Lines();
   while (order.Ideas() < most_ideas && order.AddBest()) {
+    order.ImproveByMoves(4);
+    keep(order);
+  }
+  order.Reset(made_hands);
+  while (order.Ideas() < std::min(most_ideas, kNarrowIdeas) && order.AddBest(false)) {
     order.ImproveByMoves(4);
     keep(order);
   }
