@@ -121,6 +121,14 @@ std::optional<HoldPattern> IdeaForm(Idea idea, const HoldPattern& p) {
     case Idea::OneHighCard:
     case Idea::OneHighCardLowest:
       return OneHighCardForm(p);
+    case Idea::AnyThreeToStraightFlush:
+      return When(sf_draw && p.kept == 3, Form(Shape::StraightFlushDraw, 3, true));
+    case Idea::TwoSuitedTenOrHigher:
+      return When(p.shape == Shape::HighCards && p.kept == 2 && p.suited,
+                  Form(Shape::HighCards, 2, true));
+    case Idea::FourToInsideStraightHigh:
+      if (!four_straight || p.ways != 1 || p.high < 3) return std::nullopt;
+      return StraightForm(1);
   }
   return std::nullopt;
 }
@@ -132,6 +140,11 @@ std::vector<IdeaOfHold> IdeasOfHold(const HoldPattern& hold) {
     if (const auto form = IdeaForm(idea, hold)) ideas.push_back({idea, *form});
   }
   return ideas;
+}
+
+bool MergesIdeas(Idea idea) {
+  return idea == Idea::AnyThreeToStraightFlush || idea == Idea::TwoSuitedTenOrHigher ||
+         idea == Idea::FourToInsideStraightHigh;
 }
 
 bool KeepsLowest(Idea idea) {
@@ -174,6 +187,12 @@ std::string IdeaText(Idea idea, const HoldPattern& form) {
       return "one high card";
     case Idea::OneHighCardLowest:
       return "the lowest high card";
+    case Idea::AnyThreeToStraightFlush:
+      return "three to a straight flush";
+    case Idea::TwoSuitedTenOrHigher:
+      return "two suited cards Ten or higher";
+    case Idea::FourToInsideStraightHigh:
+      return "four to an inside straight with three or four high cards";
   }
   return "";
 }

@@ -27,8 +27,11 @@ enum class Idea : std::uint8_t {
   TwoUnsuitedHighCardsLowest,
   OneHighCard,
   OneHighCardLowest,
+  AnyThreeToStraightFlush,
+  TwoSuitedTenOrHigher,      // two suited cards, both Ten or higher
+  FourToInsideStraightHigh,  // with three or four high cards
 };
-inline constexpr int kIdeas = 15;
+inline constexpr int kIdeas = 18;
 
 // Three to a straight flush, told by its high cards against its gaps: at
 // least as many high cards as gaps, one fewer, two fewer.
@@ -50,6 +53,10 @@ struct IdeaOfHold {
   HoldPattern form;
 };
 std::vector<IdeaOfHold> IdeasOfHold(const HoldPattern& hold);
+
+// Whether the idea is the union of two narrower ideas of its kind (any
+// three to a straight flush: its three kinds by high cards and gaps).
+bool MergesIdeas(Idea idea);
 
 // Whether the idea keeps the lowest of the ways it fits a hand instead of
 // the highest.

@@ -10,8 +10,12 @@ const std::vector<LegendEntry>& AllLegendEntries() {
   static const std::vector<LegendEntry> kEntries = {
       {"high card", "a Jack, Queen, King or Ace", "KH 9D: one high card, the King"},
       {"face card", "a Jack, Queen or King", "TH QH: a suited ten with a face card"},
-      {"suited", "all of one suit", "KH JH: suited KJ"},
-      {"unsuited", "not all of one suit", "KH JD: unsuited KJ"},
+      {"suited", "all of one suit; suited KJ: just those two cards kept, of one suit",
+       "KH JH: suited KJ"},
+      {"unsuited",
+       "not all of one suit; unsuited KJ: just those cards kept (two Ten or higher, or three "
+       "high cards), not all of one suit",
+       "KH JD: unsuited KJ"},
       {"any paying hand",
        "a high pair or better, the cards that make it kept: high pair, two pair, three of a "
        "kind, straight, flush, full house, four of a kind, straight flush, royal flush",
@@ -27,8 +31,13 @@ const std::vector<LegendEntry>& AllLegendEntries() {
       {"high pair", "a pair of Jacks, Queens, Kings or Aces", "JH JD 4C 7S 9D keeps JH JD"},
       {"low pair", "a pair of Tens or lower", "5H 5D KC 7S 9D keeps 5H 5D"},
       {"more card", "a card kept beside a made hand", "four of a kind and one more card: all five"},
-      {"to a", "cards kept that the draw can still make into that hand",
-       "9H TH JH QH: four to a straight flush"},
+      {"to a",
+       "cards kept that the draw can still make into that hand, read in this order: to a "
+       "royal flush (suited, all Ten or higher, three or four of them), to a straight flush "
+       "(three or four suited cards that a straight holds), to a flush (two to four suited "
+       "cards, none of those), to a straight (three or four unsuited cards that a straight "
+       "holds, not two Ten-or-higher cards or three high cards: those are named by rank)",
+       "9H TH JH QH: four to a straight flush; 2H 6H 9H: three to a flush"},
       {"straight flush", "five in a row of one suit, not Ten to Ace", "5H 6H 7H 8H 9H"},
       {"royal flush", "Ten, Jack, Queen, King, Ace of one suit", "TS JS QS KS AS"},
       {"flush", "five cards of one suit", "2D 6D 9D JD KD"},
@@ -51,14 +60,20 @@ const std::vector<LegendEntry>& AllLegendEntries() {
        "5H 6D 7C 9S; A-2-3-4; J-Q-K-A"},
       {"flush penalty card", "a card thrown away of a suit kept",
        "KH QH 5H 8C 2D: keeping KH QH throws the 5H away, a flush penalty card"},
+      {"with a ten and an ace", "a Ten and an Ace among the cards kept",
+       "TD JD AD: three to a royal flush, with a ten and an ace"},
       {"with a ten", "a Ten among the cards kept", "TH JH QH: three to a royal flush, with a ten"},
       {"with an ace", "an Ace among the cards kept",
        "JH QH AH: three to a royal flush, with an ace"},
       {"with a high card", "four to a flush with a Jack or better among them",
        "2H 6H 9H QH: four to a flush, with a high card"},
       {"without a high card", "four to a flush of Tens or lower", "2H 6H 9H TH"},
-      {"with a ten thrown away", "a Ten among the cards thrown away",
+      {"with a ten thrown away", "a Ten among the cards thrown away, none kept",
        "KH QD TC 4S 2D: unsuited KQ, with a ten thrown away"},
+      {"with a nine thrown away", "a Nine among the cards thrown away",
+       "KC TC 9S 6C 3D: suited ten with a face card, with a nine thrown away"},
+      {"lowest card", "the lowest of the cards kept, the Ace high",
+       "7H 9H JH: three to a straight flush, lowest card a seven"},
       {"alone", "that one card kept, the others thrown away", "Jack alone: JH from JH 2D 5C 8S 9D"},
       {"the two lowest", "of three or four such cards, the two of lowest rank",
        "AH KD QC 4S 2D: the two lowest unsuited high cards are KD QC"},

@@ -199,11 +199,12 @@ void ChartOrder::DropCheapest() {
   if (cheapest) Drop(*cheapest);
 }
 
-bool ChartOrder::AddBest() {
+bool ChartOrder::AddBest(bool merging) {
   std::optional<std::uint16_t> best_line;
   Place best{0, kLeastGain};
   for (std::size_t line = 0; line < place_.size(); ++line) {
     if (place_[line] != kAbsent) continue;
+    if (!merging && MergesIdeas(table_.lines[line].idea)) continue;
     const Place p = BestPlace(static_cast<std::uint16_t>(line));
     if (p.gain > best.gain) {
       best = p;

@@ -49,8 +49,9 @@ class ChartOrder {
   void CutTo(int ideas);
 
   // Adds the line from outside the order that gains most, where it gains
-  // most; false when none gains.
-  bool AddBest();
+  // most (with `merging` false, no line of an idea that merges two others);
+  // false when none gains.
+  bool AddBest(bool merging = true);
 
   // The entry of the class's deciding line.
   std::uint32_t Decider(std::size_t c) const { return state_[c].first; }

@@ -1,6 +1,7 @@
 #include "chart/chart_search.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "chart/candidate_table.h"
 #include "chart/chart_cost.h"
@@ -14,6 +15,9 @@ namespace {
 // Rounds of taking in the line that gains most and then cutting back, at
 // each level of the ladder.
 constexpr int kExchangeRounds = 6;
+
+// The second way up stops here: the levels above come best from the others.
+constexpr int kNarrowIdeas = 24;
 
 // Lines are first dropped by their cost alone down to this many.
 constexpr int kLinesAtFirst = 80;
@@ -75,6 +79,7 @@ MadeChart Made(const PaySchedule& pay, const CandidateTable& table, const ChartO
   for (const std::uint16_t line : order.Lines()) made.chart.lines.push_back(table.lines[line]);
   made.figures = Figures(table, order);
   made.ideas = order.Ideas();
+  made.loss = order.Loss();
   return made;
 }
 
@@ -93,19 +98,50 @@ bool PlaysPerfectly(const ChartFigures& figures) {
 Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
   const CandidateTable table = BuildCandidateTable(pay);
   ChartOrder order(table);
+  // Three ways along the ladder: up from the made hands alone, taking in
+  // the line that gains most each time; up again to kNarrowIdeas without the
+  // ideas that merge two others (taken in early, such an idea can keep its
+  // narrower parts out of the levels above); and down from the whole pool,
+  // dropping the line that costs least. Each level keeps the best.
+  std::vector<std::vector<std::uint16_t>> best(static_cast<std::size_t>(most_ideas));
+  std::vector<double> best_loss(best.size());
+  const auto keep = [&](const ChartOrder& o) {
+    const auto i = static_cast<std::size_t>(o.Ideas() - 1);
+    if (best[i].empty() || o.Loss() < best_loss[i]) {
+      best[i] = o.Lines();
+      best_loss[i] = o.Loss();
+    }
+  };
+  keep(order);
+  const std::vector<std::uint16_t> made_hands = order.Lines();
+  while (order.Ideas() < most_ideas && order.AddBest()) {
+    order.ImproveByMoves(4);
+    keep(order);
+  }
+  order.Reset(made_hands);
+  while (order.Ideas() < std::min(most_ideas, kNarrowIdeas) && order.AddBest(false)) {
+    order.ImproveByMoves(4);
+    keep(order);
+  }
   order.OrderWholePool();
   order.ImproveByMoves(8);
   CutFromPool(order, most_ideas);
-  std::vector<MadeChart> down;  // from most_ideas ideas down to one
   for (int ideas = most_ideas; ideas >= 1; --ideas) {
     Exchange(order, ideas);
-    down.push_back(Made(pay, table, order));
+    keep(order);
   }
+  // A level no better than the one below it is that one: at most so many ideas.
   Ladder ladder;
-  for (auto level = down.rbegin(); level != down.rend(); ++level) {
-    const bool worse = !ladder.levels.empty() &&
-                       level->figures.pay_shares < ladder.levels.back().figures.pay_shares;
-    ladder.levels.push_back(worse ? ladder.levels.back() : *level);
+  for (const auto& lines : best) {
+    std::optional<MadeChart> made;
+    if (!lines.empty()) {
+      order.Reset(lines);
+      made = Made(pay, table, order);
+    }
+    const bool worse =
+        !ladder.levels.empty() &&
+        (!made || made->figures.pay_shares < ladder.levels.back().figures.pay_shares);
+    ladder.levels.push_back(worse ? ladder.levels.back() : std::move(*made));
     if (PlaysPerfectly(ladder.levels.back().figures)) break;
   }
   return ladder;

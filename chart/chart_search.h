@@ -24,6 +24,7 @@ struct MadeChart {
   Chart chart;
   ChartFigures figures;
   int ideas = 0;
+  double loss = 0;  // the search's sum of shares lost, in doubles
 };
 
 int IdeasOf(const Chart& chart);

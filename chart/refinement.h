@@ -19,8 +19,14 @@ enum class Refinement : std::uint8_t {
   FlushPenaltyThrownAway,    // a discard shares a suit with a kept card
   NoFlushPenaltyThrownAway,  // no discard shares a suit with a kept card
   TenThrownAway,             // a Ten among the discards of high cards kept
+  WithTenAndAce,             // a Ten and an Ace among the kept cards of a draw
+  NineThrownAway,            // a Nine among the discards of high cards kept
+  LowestSeven,               // a straight or straight flush draw whose lowest card is a Seven
+  LowestEight,
+  LowestNine,
+  LowestTen,
 };
-inline constexpr int kRefinements = 8;
+inline constexpr int kRefinements = 14;
 
 // The refinements the hold has, bit r for Refinement r; bit 0 (None) always.
 unsigned RefinementsOfHold(const DealtCards& hand, unsigned hold, const HoldPattern& pattern);
