@@ -6,22 +6,13 @@
 (function (vp) {
   'use strict';
 
-  const SVG = 'http://www.w3.org/2000/svg';
+  const svg = (tag, attributes) => vp.svgElement(tag, attributes);  // trainer_chart.js
   const WIDTH = 320;
   const HEIGHT = 140;
   const LEFT = 54;
   const RIGHT = 10;
   const TOP = 10;
   const BOTTOM = 26;
-
-  function svg(tag, attributes) {
-    const node = document.createElementNS(SVG, tag);
-    for (const [name, value] of Object.entries(attributes)) {
-      if (name === 'text') node.textContent = value;
-      else node.setAttribute(name, String(value));
-    }
-    return node;
-  }
 
   function element(tag, attributes = {}, children = []) {
     return vp.coachMarkup.element(tag, attributes, children);

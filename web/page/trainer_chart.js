@@ -32,6 +32,8 @@
     return { low, high };
   }
 
+  vp.svgElement = svg;  // the Strategy view's ladder draws with it too
+
   // chart: { label, series: [{ name, className, points: [[x, y], ...] }],
   //          format(y) -> text }
   vp.lineChart = function lineChart(chart) {
