@@ -49,8 +49,8 @@ EMSCRIPTEN_KEEPALIVE const char* vp_chart_latest_json(const char* chart_text) {
 // five, read by the chart in its words as the latest hand is; null for cards
 // that are not five different ones, a hold above 31, a bet outside 1..5,
 // words that are no chart, or a chart that decides nothing for them.
-EMSCRIPTEN_KEEPALIVE const char* vp_chart_read_json(const char* chart_text, int c0, int c1,
-                                                    int c2, int c3, int c4, int hold, int bet) {
+EMSCRIPTEN_KEEPALIVE const char* vp_chart_read_json(const char* chart_text, int c0, int c1, int c2,
+                                                    int c3, int c4, int hold, int bet) {
   const auto cards = FiveCards({c0, c1, c2, c3, c4});
   const auto chart = vp::ParseWordChart(chart_text);
   if (!cards || !chart || hold < 0 || hold > 31 || bet < 1 || bet > 5) {
@@ -78,9 +78,9 @@ EMSCRIPTEN_KEEPALIVE const char* vp_chart_decide_json(const char* chart_text, in
 // most_ideas ideas, as JSON: {"ladder": its first levels as videopoker-strategy
 // chart --ladder --json writes them, "levels": each level's chart as chart
 // --ideas N --json writes it, fewest ideas first}. The search is the
-// program's, of the whole ladder, so that each level is the program's. Null for a multiplier outside
-// 0..kLargestMultiplier or most_ideas outside 1..kMostChartIdeas. Takes
-// seconds: the page calls it in a worker of its own.
+// program's, of the whole ladder, so that each level is the program's. Null for a multiplier
+// outside 0..kLargestMultiplier or most_ideas outside 1..kMostChartIdeas. Takes seconds: the page
+// calls it in a worker of its own.
 EMSCRIPTEN_KEEPALIVE const char* vp_chart_ladder_json(int jacks, int two_pair, int three,
                                                       int straight, int flush, int full_house,
                                                       int four, int straight_flush, int royal,
