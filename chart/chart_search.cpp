@@ -14,7 +14,7 @@ namespace {
 
 // Rounds of taking in the line that gains most and then cutting back, at
 // each level of the ladder.
-constexpr int kExchangeRounds = 6;
+constexpr int kExchangeRounds = 3;
 
 // The second way up stops here: the levels above come best from the others.
 constexpr int kNarrowIdeas = 24;
