@@ -18,7 +18,7 @@ ChartOrder::ChartOrder(const CandidateTable& table)
   for (std::size_t c = 0; c < table.classes.size(); ++c) {
     state_[c].weight = table.classes[c].deals;
     for (std::uint32_t e = table.begin[c]; e < table.begin[c + 1]; ++e) {
-      entries_[table.line[e]].push_back({static_cast<std::uint32_t>(c), e});
+      entries_[table.line[e]].push_back({static_cast<std::uint32_t>(c), e, table.loss[e]});
     }
   }
   for (std::size_t line = 0; line < table.lines.size(); ++line) {
@@ -107,8 +107,7 @@ ChartOrder::Changes ChartOrder::PlaceChanges(std::uint16_t line) const {
     int p = place_[is_first ? s.second_line : s.first_line];
     if (own != kAbsent && p > own) --p;
     const std::int64_t other_loss = is_first ? s.second_loss : s.first_loss;
-    change[static_cast<std::size_t>(p)] +=
-        s.weight * static_cast<double>(table_.loss[fit.entry] - other_loss);
+    change[static_cast<std::size_t>(p)] += s.weight * static_cast<double>(fit.loss - other_loss);
   }
   // Placed at index j, the line plays every class whose first other line is
   // at j or later: the loss changes by the sum of change[j..].

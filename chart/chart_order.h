@@ -81,6 +81,7 @@ class ChartOrder {
   struct Fit {
     std::uint32_t class_index;
     std::uint32_t entry;
+    std::int64_t loss;  // the entry's, kept beside it: read in turn, not looked up
   };
 
   struct Place {

@@ -14,10 +14,13 @@ namespace {
 
 // Rounds of taking in the line that gains most and then cutting back, at
 // each level of the ladder.
-constexpr int kExchangeRounds = 6;
+constexpr int kExchangeRounds = 3;
 
 // The second way up stops here: the levels above come best from the others.
 constexpr int kNarrowIdeas = 24;
+
+// Rounds of trying each level again from its neighbours.
+constexpr int kSweeps = 1;
 
 // Lines are first dropped by their cost alone down to this many.
 constexpr int kLinesAtFirst = 80;
@@ -129,6 +132,24 @@ Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
   for (int ideas = most_ideas; ideas >= 1; --ideas) {
     Exchange(order, ideas);
     keep(order);
+  }
+  // Each level tried again from the one below it with one line taken in,
+  // and from the one above it with one dropped.
+  for (int sweep = 0; sweep < kSweeps; ++sweep) {
+    for (std::size_t i = 0; i + 1 < best.size(); ++i) {
+      if (best[i].empty()) continue;
+      order.Reset(best[i]);
+      if (!order.AddBest()) continue;
+      order.ImproveByMoves(2);
+      keep(order);
+    }
+    for (std::size_t i = best.size() - 1; i > 0; --i) {
+      if (best[i].empty()) continue;
+      order.Reset(best[i]);
+      order.DropCheapest();
+      order.ImproveByMoves(2);
+      keep(order);
+    }
   }
   // A level no better than the one below it is that one: at most so many ideas.
   Ladder ladder;

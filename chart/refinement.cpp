@@ -71,6 +71,10 @@ unsigned RefinementsOfHold(const DealtCards& hand, unsigned hold, const HoldPatt
   if (named && !f.ten_kept && f.ten_thrown) bits |= Bit(Refinement::TenThrownAway);
   if (named && f.nine_thrown) bits |= Bit(Refinement::NineThrownAway);
   if (!named && f.ten_kept && f.ace_kept) bits |= Bit(Refinement::WithTenAndAce);
+  if (p.shape == Shape::RoyalDraw) {
+    if (!f.ten_kept) bits |= Bit(Refinement::WithoutTen);
+    if (!f.ace_kept) bits |= Bit(Refinement::WithoutAce);
+  }
   const bool straight_draw = p.shape == Shape::StraightFlushDraw || p.shape == Shape::StraightDraw;
   constexpr int kSeven = 7;
   if (straight_draw && f.lowest_kept >= kSeven && f.lowest_kept <= kTen) {
@@ -94,7 +98,9 @@ std::string_view RefinementText(Refinement refinement) {
       "lowest card a seven",
       "lowest card an eight",
       "lowest card a nine",
-      "lowest card a ten"};
+      "lowest card a ten",
+      "without a ten",
+      "without an ace"};
   return kTexts[static_cast<std::size_t>(refinement)];
 }
 

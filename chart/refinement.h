@@ -25,8 +25,10 @@ enum class Refinement : std::uint8_t {
   LowestEight,
   LowestNine,
   LowestTen,
+  WithoutTen,  // three or four to a royal flush, no Ten among them
+  WithoutAce,  // three or four to a royal flush, no Ace among them
 };
-inline constexpr int kRefinements = 14;
+inline constexpr int kRefinements = 16;
 
 // The refinements the hold has, bit r for Refinement r; bit 0 (None) always.
 unsigned RefinementsOfHold(const DealtCards& hand, unsigned hold, const HoldPattern& pattern);

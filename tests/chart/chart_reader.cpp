@@ -385,6 +385,8 @@ Test ReadRefinement(const std::string& refinement) {
       {"lowest card a nine", [](const Kept& k) { return k.lowest == 9; }},
       {"lowest card a ten", [](const Kept& k) { return k.lowest == 10; }},
       {"with a ten", [](const Kept& k) { return k.Has(10); }},
+      {"without a ten", [](const Kept& k) { return !k.Has(10); }},
+      {"without an ace", [](const Kept& k) { return !k.Has(14); }},
       {"with an ace", [](const Kept& k) { return k.Has(14); }},
       {"with a ten and an ace", [](const Kept& k) { return k.Has(10) && k.Has(14); }},
       {"with a high card", [](const Kept& k) { return k.high > 0; }},
@@ -433,7 +435,9 @@ const std::vector<std::string> kRefinementWords = {"with a ten and an ace",
                                                    "lowest card a seven",
                                                    "lowest card an eight",
                                                    "lowest card a nine",
-                                                   "lowest card a ten"};
+                                                   "lowest card a ten",
+                                                   "without a ten",
+                                                   "without an ace"};
 
 ChartReader::Part PartOf(const std::string& words) {
   ChartReader::Part part{words, "", false, nullptr};

@@ -83,8 +83,8 @@ void WriteChartText(std::ostream& out, const MadeChart& made, const std::string&
   WriteRows(out, rows, f);
   const Wide lost = LostShares(f);
   out << "\nReturn with the chart:    " << DecimalText(f.pay_shares, f.total_shares, 6) << " ("
-      << rows.size() << " lines, " << made.ideas << " ideas; exactly "
-      << FractionText(f.pay_shares, f.total_shares) << ")\n"
+      << rows.size() << " lines, " << made.ideas << (made.ideas == 1 ? " idea" : " ideas")
+      << "; exactly " << FractionText(f.pay_shares, f.total_shares) << ")\n"
       << "Return with perfect play: " << DecimalText(f.optimal_pay_shares, f.total_shares, 6)
       << "\n"
       << "Cost of the chart:        " << DecimalText(lost, f.total_shares, 7) << " per coin, $"
