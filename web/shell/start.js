@@ -28,7 +28,8 @@
     consoleText: new vp.ConsoleText(element('console')),
     status: element('status'),
     newGameButton: element('new-game'),
-    createModule: globalThis.createVideoPoker,
+    createModule: globalThis.createVideoPoker &&
+      vp.factoryWithBinary(globalThis.createVideoPoker, 'videopoker_module'),
   });
   vp.runner = runner;
   // The audio runs while a game does, so that no click waits for it to wake.
@@ -36,10 +37,11 @@
   document.addEventListener('visibilitychange',
     () => speaker.seen(document.visibilityState === 'visible'));
   vp.showFullScreenKeys(element('full-screen-keys'), navigator);
+  vp.showInstalled(window);
   vp.coach = vp.installCoachPanel(runner);
   vp.trainer = vp.installTrainer(runner, speaker, vp.coach);
   vp.touch = vp.installTouchPlay(runner, toggleFullScreen);
-  vp.strategy = vp.installStrategyView(globalThis.createVideoPoker);
+  vp.strategy = vp.installStrategyView(() => vp.moduleParts('chart_module'));
   keyboard.attach(window);
 
   // The buttons keep no focus, so Enter and space always reach the game.
@@ -51,4 +53,5 @@
   button('new-game', () => runner.start());
 
   runner.start();
+  window.addEventListener('load', () => vp.registerAppWorker(document, navigator));
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});
