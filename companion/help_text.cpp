@@ -1,11 +1,11 @@
-#include "tools/strategy/help_text.h"
+#include "companion/help_text.h"
 
 #include <string>
 
+#include "companion/command_line.h"
+#include "companion/exit_codes.h"
 #include "strategy/binomial.h"
 #include "strategy/pay_schedule.h"
-#include "tools/strategy/command_line.h"
-#include "tools/strategy/exit_codes.h"
 
 namespace vp {
 

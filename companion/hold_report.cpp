@@ -1,12 +1,12 @@
-#include "tools/strategy/hold_report.h"
+#include "companion/hold_report.h"
 
 #include <iomanip>
 #include <string>
 
+#include "companion/text_table.h"
 #include "strategy/category_names.h"
 #include "strategy/exact_decimal.h"
 #include "strategy/json_text.h"
-#include "tools/strategy/text_table.h"
 
 namespace vp {
 

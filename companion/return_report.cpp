@@ -1,11 +1,11 @@
-#include "tools/strategy/return_report.h"
+#include "companion/return_report.h"
 
 #include <string>
 
+#include "companion/text_table.h"
 #include "strategy/category_names.h"
 #include "strategy/exact_decimal.h"
 #include "strategy/json_text.h"
-#include "tools/strategy/text_table.h"
 
 namespace vp {
 

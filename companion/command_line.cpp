@@ -1,7 +1,7 @@
-#include "tools/strategy/command_line.h"
+#include "companion/command_line.h"
 
+#include "companion/help_text.h"
 #include "strategy/bad_input.h"
-#include "tools/strategy/help_text.h"
 
 namespace vp {
 

@@ -1,4 +1,4 @@
-#include "tools/strategy/chart_report.h"
+#include "companion/chart_report.h"
 
 #include <iomanip>
 #include <string>
