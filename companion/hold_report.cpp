@@ -72,7 +72,8 @@ void WriteHoldJson(std::ostream& out, const DealtCards& hand, const PaySchedule&
     const HoldValue& h = ranked[i];
     out << (i > 0 ? "," : "") << "\n{\"hold\":" << JsonCards(hand, h.hold)
         << ",\"place\":" << h.place << ",\"best\":" << JsonBool(h.place == 1)
-        << ",\"tied\":" << JsonBool(h.tied) << ",\"expected_return\":" << JsonDecimal(Value(h))
+        << ",\"tied\":" << JsonBool(h.tied)
+        << ",\"expected_return\":" << JsonNumber(h.pay_sum, h.draws)
         << ",\"exact\":" << JsonQuoted(FractionText(h.pay_sum, h.draws)) << ",\"draws\":" << h.draws
         << ",\"counts\":" << JsonCounts(h.counts) << '}';
   }
