@@ -22,13 +22,14 @@ unsigned ParseThreads(const std::string& text) {
   return value;
 }
 
-// The options, each by the one name messages give it.
-struct OptionName {
+// The options: each spelling, the one name messages give it, and whether a
+// value follows.
+struct Option {
   const char* spelling;
   const char* name;
   bool takes_value;
 };
-constexpr OptionName kOptions[] = {
+constexpr Option kOptions[] = {
     {"--help", "--help", false},       {"-h", "--help", false},
     {"--version", "--version", false}, {"--json", "--json", false},
     {"--simple", "--simple", false},   {"--pay", "--pay", true},
@@ -36,8 +37,8 @@ constexpr OptionName kOptions[] = {
 };
 
 // The option an argument gives ("--pay=1,..." gives --pay), or none.
-const OptionName* OptionOf(const std::string& arg) {
-  for (const OptionName& option : kOptions) {
+const Option* OptionOf(const std::string& arg) {
+  for (const Option& option : kOptions) {
     const std::string spelling = option.spelling;
     if (arg == spelling || (option.takes_value && arg.rfind(spelling + "=", 0) == 0)) {
       return &option;
@@ -52,7 +53,7 @@ const OptionName* OptionOf(const std::string& arg) {
 void RefuseRepeatedOptions(const std::vector<std::string>& args) {
   std::vector<std::string> seen;
   for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
-    const OptionName* option = OptionOf(args[i]);
+    const Option* option = OptionOf(args[i]);
     if (option == nullptr) continue;
     for (const std::string& name : seen) {
       if (name == option->name) throw BadInput(name + " given twice; give it once");
@@ -101,7 +102,7 @@ Request ParseCommandLine(const std::vector<std::string>& args) {
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const OptionName* option = options_ended ? nullptr : OptionOf(arg);
+    const Option* option = options_ended ? nullptr : OptionOf(arg);
     const std::string name = option == nullptr ? "" : option->name;
     if (options_ended) {
       positional.push_back(arg);
