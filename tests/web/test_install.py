@@ -5,7 +5,8 @@ its manifest's name and icons; after one visit it starts and plays with the
 server gone and the network cut off, the Strategy view making a typed
 table's chart; a second build replaces the first at the next start with
 none of the first left; the page opened as one file from disk needs nothing
-beside it; installed, the page says what its keys and buttons do there.
+beside it; installed, the page says what its keys and buttons do there, and
+on a phone it is laid out as in full screen.
 
     tests/web/test_install.py build-web-test build/videopoker-strategy
         (the web-test build's folder: videopoker.html and site/)
@@ -26,6 +27,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "browser"))
 import companion  # noqa: E402
 import processes  # noqa: E402
 from browser import Browser  # noqa: E402
+from phone import SCREENS, TouchBrowser  # noqa: E402
 
 BUILD = None
 STRATEGY = None
@@ -258,6 +260,38 @@ class InstallTest(unittest.TestCase):
                                          ".textContent;"), keys)
         self.assertIn("Full screen button", in_tab)
         self.play_a_hand()
+
+
+class InstalledPhoneTest(unittest.TestCase):
+    """On a phone, installed, the page is laid out as in full screen: no
+    title and no key line, the table as large as in the tab or larger, the
+    views' buttons at hand, and nothing past the screen's edge."""
+
+    TABLE_BOX = "return document.getElementById('table-box').getBoundingClientRect().height;"
+    SHOWN = "return getComputedStyle(document.querySelector(arguments[0])).display !== 'none';"
+    FITS = ("return document.scrollingElement.scrollHeight - innerHeight <= 1 &&"
+            " document.scrollingElement.scrollWidth - innerWidth <= 1;")
+
+    def test_on_a_phone_installed_it_is_laid_out_as_in_full_screen(self):
+        for screen in ("phone upright", "phone on its side"):
+            with self.subTest(screen=screen):
+                browser = TouchBrowser(*SCREENS[screen])
+                try:
+                    browser.add_init_script(DISPLAY_MODE)
+                    browser.open(os.path.join(BUILD, "videopoker.html"))
+                    browser.wait_for_key_wait(0)
+                    self.assertTrue(browser.js(self.SHOWN, "header.bar h1"))
+                    in_tab = browser.js(self.TABLE_BOX)
+                    browser.js("vpSetDisplayMode('standalone');")
+                    for hidden in ("header.bar h1", "footer.bar"):
+                        self.assertFalse(browser.js(self.SHOWN, hidden), hidden)
+                    for button in ("#coach-button", "#strategy-button"):
+                        self.assertTrue(browser.js(self.SHOWN, button), button)
+                    # Within half a CSS pixel, for the layout's rounding.
+                    self.assertGreaterEqual(browser.js(self.TABLE_BOX), in_tab - 0.5)
+                    self.assertTrue(browser.js(self.FITS))
+                finally:
+                    browser.close()
 
 
 class OneFileTest(unittest.TestCase):
