@@ -6,7 +6,7 @@
         [--wasm ID=FILE ...] [--text ID=FILE ...] [--site]
 
 The template's @STYLE@ takes every stylesheet, @SCRIPTS@ first the inert
-parts (each --wasm file in base64 and each --text file as it stands, in a
+parts (each --wasm file gzipped, in base64, and each --text file as it stands, in a
 <script> element of a type the browser does not run, found by its id), then
 every script, each in a <script> element of its own in the order given.
 @ICON@ takes the tab's icon as a data URL, so that it needs no file.
@@ -17,6 +17,7 @@ assembly fills in); without it nothing.
 
 import argparse
 import base64
+import gzip
 import os
 import sys
 
@@ -63,8 +64,9 @@ def main():
     scripts = ""
     for element_id, path in named_files(args.wasm):
         with open(path, "rb") as f:
-            scripts += inert(element_id, "application/wasm;base64",
-                             base64.b64encode(f.read()).decode("ascii"))
+            packed = gzip.compress(f.read(), 9, mtime=0)
+        scripts += inert(element_id, "application/gzip;base64",
+                         base64.b64encode(packed).decode("ascii"))
     for element_id, path in named_files(args.text):
         scripts += inert(element_id, "text/plain", inlinable(path))
     scripts += "".join(f"<script>\n{inlinable(path)}\n</script>\n" for path in args.scripts)

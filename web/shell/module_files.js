@@ -1,7 +1,8 @@
 // Where the page's two WebAssembly modules come from. The page opened as one
 // file from disk carries them inside, in elements the browser does not run
-// (NAME-wasm in base64, NAME-js as text); the served page fetches them from
-// beside it (NAME.wasm, NAME.js), through the app's worker where it runs.
+// (NAME-wasm gzipped, in base64; NAME-js as text); the served page fetches
+// them from beside it (NAME.wasm, NAME.js), through the app's worker where
+// it runs.
 (function (vp) {
   'use strict';
 
@@ -11,7 +12,18 @@
     for (let i = 0; i < text.length; i += 1) {
       bytes[i] = text.charCodeAt(i);
     }
-    return bytes.buffer;
+    return bytes;
+  }
+
+  // The bytes of an element of the page, gzipped there to keep the file small.
+  function unpacked(element) {
+    if (typeof DecompressionStream !== 'function') {
+      return Promise.reject(new Error('this browser cannot unpack the game ' +
+        '(no DecompressionStream)'));
+    }
+    const stream = new Blob([decoded(element.textContent)]).stream()
+      .pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer();
   }
 
   function fetched(file, read) {
@@ -26,8 +38,7 @@
   // The compiled module's bytes, as an ArrayBuffer.
   vp.moduleBinary = function moduleBinary(name, document = globalThis.document) {
     const inside = document.getElementById(name + '-wasm');
-    return inside ? Promise.resolve(decoded(inside.textContent)) :
-      fetched(name + '.wasm', (response) => response.arrayBuffer());
+    return inside ? unpacked(inside) : fetched(name + '.wasm', (response) => response.arrayBuffer());
   };
 
   // The text of the script that defines the module's factory.
