@@ -307,7 +307,7 @@ class TableEventsTest(PageTest):
         events = self.browser.js("return vpTest.events().slice(window.vpEventsBefore);")
         names = [e["event"] for e in events]
         self.assertEqual(names, ["dealt", "holdChanged", "frameMoved", "holdChanged",
-                                 "holdChanged", "holdChanged", "result"])
+                                 "holdChanged", "holdChanged", "holdsEnded", "result"])
         dealt = events[0]
         self.assertEqual(dealt["cards"], [deck_script.card(name) for name in row])
         self.assertEqual((dealt["bet"], dealt["stake"]), (5, 35))
@@ -320,7 +320,12 @@ class TableEventsTest(PageTest):
         self.assertEqual(result["hand"], "Nothing")
         self.browser.press("x")
         prompt = self.browser.js("return vpTest.events().slice(-1)[0];")
+        moment = prompt.pop("moment")
         self.assertEqual(prompt, {"event": "betPrompt", "stake": 35})
+        self.assertEqual((moment["stage"], moment["stake"], moment["bet"]), ("bet", 35, 5))
+        self.assertEqual(events[-2]["event"], "holdsEnded")
+        self.assertEqual(events[-2]["moment"]["stage"], "drawing")
+        self.assertEqual(result["moment"]["cards"], result["cards"])
         self.browser.type_without_waiting(Keys.ESCAPE)
         self.browser.wait_for("!vpTest.running()")
         self.assertEqual(self.browser.js("return vpTest.events().slice(-1)[0].event;"), "ended")
