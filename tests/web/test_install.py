@@ -3,7 +3,7 @@
 tools/serve-site serves it: installable by the browser's own checks, with
 its manifest's name and icons; after one visit it starts and plays with the
 server gone and the network cut off, the Strategy view making a typed
-table's chart; a second build replaces the first at the next start with
+table's chart with the chart module fetched only then; a second build replaces the first at the next start with
 none of the first left; the page opened as one file from disk needs nothing
 beside it; installed, the page says what its keys and buttons do there, and
 on a phone it is laid out as in full screen.
@@ -41,6 +41,9 @@ BUILD_ID = "return document.querySelector('meta[name=\"videopoker-build\"]').con
 CONTROLLED = "navigator.serviceWorker && navigator.serviceWorker.controller !== null"
 CACHES = ("const done = arguments[arguments.length - 1];"
           "caches.keys().then(done, (e) => done(String(e)));")
+FETCHED_CHART_MODULE = ("return performance.getEntriesByType('resource')"
+                        ".map((e) => e.name.split('/').pop())"
+                        ".filter((name) => name.startsWith('chart_module'));")
 CHART_SCRIPT = ("const done = arguments[arguments.length - 1];"
                 "VideoPoker.moduleScript('chart_module').then(done, (e) => done(String(e)));")
 # Headless Chromium has no display mode but "browser": this stands in for the
@@ -203,8 +206,12 @@ class InstallTest(unittest.TestCase):
         self.assertTrue(self.js("return " + CONTROLLED + ";"))
         self.assertEqual(self.js("return document.getElementById('console').textContent;"), "")
         self.play_a_hand()
+        # The chart module is fetched only once a typed table asks for it.
+        self.assertEqual(self.js(FETCHED_CHART_MODULE), [])
         made = [line["pattern"] for line in companion.chart(STRATEGY, TYPED, True)["lines"]]
         self.assertEqual(self.make_typed_chart(), made)
+        self.assertEqual(sorted(self.js(FETCHED_CHART_MODULE)),
+                         ["chart_module.js", "chart_module.wasm"])
 
     def test_a_second_build_replaces_the_first_at_the_next_start(self):
         self.visit_until_kept()
