@@ -4,9 +4,10 @@ tools/serve-site serves it: installable by the browser's own checks, with
 its manifest's name and icons; after one visit it starts and plays with the
 server gone and the network cut off, the Strategy view making a typed
 table's chart with the chart module fetched only then; a second build
-replaces the first at the next start with none of the first left; the page opened as one file from disk needs nothing
-beside it; installed, the page says what its keys and buttons do there, and
-on a phone it is laid out as in full screen.
+replaces the first at the next start with none of the first left; the page
+opened as one file from disk needs nothing beside it; installed, the page
+says what its keys and buttons do there, and on a phone it is laid out as
+in full screen.
 
     tests/web/test_install.py build-web-test build/videopoker-strategy
         (the web-test build's folder: videopoker.html and site/)
