@@ -199,4 +199,9 @@ test('the table is named for what it shows', () => {
   assert.strictEqual(vp.describeTable(moment), 'The video poker table: your cards King of ' +
     'hearts, ten of diamonds, two of hearts, Ace of clubs, Queen of spades; held: King of ' +
     'hearts; bet 5 quarters, stake $8.75');
+  told(moment, { event: 'holdsEnded' }, { stage: 'drawing', cards: [12, 22, 1, 26, 50],
+    held: [true, false, false, false, false], bet: 5, stake: 35 });
+  assert.strictEqual(vp.describeTable(moment), 'The video poker table: your cards King of ' +
+    'hearts, ten of diamonds, two of hearts, Ace of clubs, Queen of spades; held: King of ' +
+    'hearts; drawing new cards for the others');
 });
