@@ -7,6 +7,7 @@ controls, and by a screen reader's words (the accessibility tree).
     tests/web/test_touch.py build-web-test/videopoker.html [TestClass]
 """
 
+import json
 import os
 import sys
 import time
@@ -23,6 +24,9 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 PAGE = None
+HERE = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(HERE, "..", "frontend", "tap_cases.json"), encoding="utf-8") as cases:
+    TAP_CASES = json.load(cases)
 
 # A pair of Jacks at the first and fourth places: held, they pay 1-1, so a
 # bet of 5 leaves the stake at $10.00.
@@ -346,6 +350,24 @@ class DesktopMouseTest(TouchTest):
 
     def test_a_double_click_on_a_hand_that_busts_shows_the_bust_message(self):
         self.double_tap_the_result_that_busts()
+
+    def test_the_pages_game_answers_the_shared_tap_cases(self):
+        # Every spot of the cases, tapped while the holds are chosen with the
+        # frame on the first card and no key pending, asked of the page's own
+        # module: the keys of the cases' holds from frame 0, or none.
+        self.load([(ROW + DRAWS, JACKS_HELD)])
+        self.tap_control("Bet 5 quarters")
+        self.wait_for_event("dealt")
+        self.browser.wait_for_key_wait(1)
+        from_first = {case["card"]: case["keys"] for case in TAP_CASES["holds"]
+                      if case["frame"] == 0}
+        asked = self.js("""
+            const m = VideoPoker.runner.module;
+            return arguments[0].map((s, i) => JSON.parse(m.UTF8ToString(
+              m._vp_page_tap(s.x, s.y, 0, performance.now() + i))));""", TAP_CASES["spots"])
+        for spot, keys in zip(TAP_CASES["spots"], asked):
+            self.assertEqual(keys, from_first.get(spot["card"], []), spot)
+        self.assertEqual(self.js("return vpTest.keysRead();"), 1, "asking sends no key")
 
     def test_tab_reaches_the_controls_with_a_ring_and_enter_presses_them(self):
         self.load()

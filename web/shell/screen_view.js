@@ -20,6 +20,12 @@
       this.hasPicture = false;
       this.blownUp = null;  // { canvas, context } when the last step is smoothed
       this.fitPending = false;
+      this.presentedListeners = [];
+    }
+
+    // listener() hears of each picture of the game drawn on the canvas.
+    onPresented(listener) {
+      this.presentedListeners.push(listener);
     }
 
     // False when this browser gives no 2-D canvas.
@@ -131,6 +137,7 @@
         this.context.imageSmoothingQuality = 'high';
         this.context.drawImage(this.blownUp.canvas, 0, 0, this.canvas.width, this.canvas.height);
       }
+      for (const listener of this.presentedListeners) listener();
     }
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

@@ -219,7 +219,7 @@ test('a hand played is priced as dealt after the game goes on, and drawn in this
   const statistics = new vp.TrainerStatistics({ stats, module: () => module });
   const pictures = new vp.TrainerPictures(stats);
   statistics.listen(pictures);
-  pictures.started();
+  pictures.started({ event: 'started', moment: { stage: 'starting', stake: 40 } });
   const result = { event: 'result', hand: 'Two pairs', category: 2, dealt: [10, 49, 15, 32, 8],
     cards: [10, 49, 27, 17, 23], held: [true, true, false, false, false], bet: 5, won: 10,
     stake: 45 };
@@ -280,7 +280,7 @@ test('leaving asks only while a stake or a hand would be lost', () => {
   const cases = [['bet', 40, true, false], ['bet', 41, true, true], ['holds', 40, true, true],
     ['result', 39, true, true], ['over', 20, false, false], ['starting', 40, true, false]];
   for (const [stage, stake, running, asks] of cases) {
-    assert.strictEqual(vp.inPlay({ stage, stake }, running), asks,
+    assert.strictEqual(vp.inPlay({ stage, stake, startingStake: 40 }, running), asks,
       JSON.stringify([stage, stake, running]));
   }
 });
