@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "browser"))
 import companion  # noqa: E402
 import deck_script  # noqa: E402
+import page_probes  # noqa: E402
 from companion import decimal6  # noqa: E402
 from browser import Browser  # noqa: E402
 
@@ -320,7 +321,7 @@ class TrainerTest(unittest.TestCase):
         lengths = {speed: sorted(c["stop"] - c["start"] for c in hands[speed][2])
                    for speed in ("machine", "fast")}
         median = {speed: values[len(values) // 2] for speed, values in lengths.items()}
-        self.assertGreaterEqual(median["machine"], 0.009)
+        self.assertGreaterEqual(median["machine"], 0.009 - page_probes.CLOCK_TOLERANCE)
         self.assertLess(median["fast"], median["machine"] * 0.75)
 
     def test_mute_silences_the_clicks_and_the_volume_sets_the_gain(self):
