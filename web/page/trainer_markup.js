@@ -67,7 +67,8 @@
       ]);
     },
 
-    statistics(stats, actions) {
+    // said: what the latest import or reset came to, or ''.
+    statistics(stats, actions, said = '') {
       const d = stats.data;
       const rate = (q) => (d.quartersBet > 0 ? (q / d.quartersBet).toFixed(4) : '\u2013');
       const per100 = d.hands > 0 ? ((d.mistakeCost / d.hands) * 100).toFixed(2) : '\u2013';
@@ -89,6 +90,21 @@
       reset.addEventListener('click', (event) => {
         event.currentTarget.blur();
         actions.reset();
+      });
+      const file = element('input', { type: 'file', accept: '.json,application/json',
+        class: 'trainer-import-file', 'data-action': 'import-file', hidden: '' });
+      file.addEventListener('change', () => {
+        const chosen = file.files[0];
+        if (chosen !== undefined) {
+          chosen.text().then((text) => actions.import(text),
+            () => actions.import(''));
+        }
+      });
+      const load = element('button', { type: 'button', tabindex: '-1',
+        'data-action': 'import-statistics', text: 'Import JSON' });
+      load.addEventListener('click', (event) => {
+        event.currentTarget.blur();
+        file.click();
       });
       return element('section', { class: 'trainer-statistics' }, [
         element('h3', { text: 'All games' }),
@@ -115,7 +131,9 @@
           element('tbody', {}, history)]),
         element('p', { class: 'trainer-actions' }, [
           'Last ' + d.history.length + ' hands: ', link('CSV', 'csv'), ' \u00b7 ',
-          link('JSON', 'json'), ' ', reset]),
+          link('JSON', 'json'), ' ', load, file, ' ', reset]),
+        element('p', { class: 'trainer-import-said', role: 'status', 'data-field': 'stats-said',
+          text: said }),
       ]);
     },
 

@@ -129,7 +129,8 @@
       const module = this.runner.module;
       // The event's cards are the row after the draw; the hand priced is the one dealt.
       const hand = {
-        cards: this.cards.slice(), bet: Number(event.bet), won: Number(event.won),
+        cards: this.cards.slice(), made: event.cards.map(Number), bet: Number(event.bet),
+        won: Number(event.won),
         result: event.hand, category: Number(event.category),
         hold: event.held.reduce((mask, held, i) => (held ? mask | (1 << i) : mask), 0),
       };
@@ -289,7 +290,7 @@
       if (priced === null) {
         return;
       }
-      const coin = { dealt: priced.dealt, hold: hand.hold, best: Number(priced.best[0].mask),
+      const coin = { dealt: priced.dealt, made: hand.made.map(vp.cardCode), hold: hand.hold, best: Number(priced.best[0].mask),
         bet: hand.bet, won: hand.won, result: hand.result, category: hand.category,
         chosenValue: Number(priced.chosen.value), bestValue: Number(priced.best[0].value),
         mistake: priced.mistake === true, betCost: Number(priced.bet_cost) };
@@ -306,7 +307,7 @@
       this.showPictures();
     }
 
-    showStatistics() {
+    showStatistics(said = '') {
       this.statsBox.replaceChildren(view().statistics(this.stats, {
         csv: (event) => this.export(event, 'text/csv', 'videopoker-hands.csv', this.stats.csv()),
         json: (event) => this.export(event, 'application/json', 'videopoker-hands.json',
@@ -316,7 +317,12 @@
           this.showStatistics();
           this.showPictures();
         },
-      }));
+        import: (text) => {
+          const outcome = this.stats.import(text);
+          this.showStatistics(outcome.words);
+          this.showPictures();
+        },
+      }, said));
     }
 
     showPictures() {
@@ -353,6 +359,10 @@
       .observe(canvas, { attributes: true, attributeFilter: ['style'] });
     trainer.fitOverlay();
     runner.listen(trainer);
+    trainer.stats.follow(window, () => {
+      trainer.showStatistics();
+      trainer.showPictures();
+    });
     window.addEventListener('beforeunload', (event) => {
       if (trainer.inPlay()) {
         event.preventDefault();
