@@ -15,12 +15,14 @@
     }, true);
   }
 
-  // Tells `onRead` of every code the game reads from the keyboard, after the
-  // keyboard's own reading (looked up as it is called, so that whatever wraps
-  // the keyboard's methods later still runs).
-  function watchReads(keyboard, onRead) {
+  // Tells `onAsk` each time the game asks for a key and `onRead` of every
+  // code it reads from the keyboard, after the keyboard's own reading
+  // (looked up as it is called, so that whatever wraps the keyboard's
+  // methods later still runs).
+  function watchReads(keyboard, onAsk, onRead) {
     const own = (name) => Object.getPrototypeOf(keyboard)[name];
     keyboard.take = function take() {
+      onAsk();
       const code = own('take').call(this);
       if (code >= 0) {
         onRead(code);
@@ -32,6 +34,16 @@
         onRead(code);
         return code;
       });
+    };
+  }
+
+  // Tells `onFrame` after each picture of the table shown.
+  function watchFrames(screen, onFrame) {
+    const own = Object.getPrototypeOf(screen).show;
+    screen.show = function show(rgba) {
+      const shown = own.call(this, rgba);
+      onFrame();
+      return shown;
     };
   }
 
@@ -54,14 +66,21 @@
     const pointer = new vp.TablePointer({ canvas, keyboard: runner.keyboard, moment, planner });
     // The Enter that draws, typed or from the Draw control: the cards and
     // Draw wait for the result.
-    watchReads(runner.keyboard, (code) => {
+    let controls = null;
+    watchReads(runner.keyboard, () => {
+      if (controls !== null) {
+        controls.gameAsks();
+      }
+      announcer.gameAsks();
+    }, (code) => {
       const drawing = planner.drawing;
       planner.keyRead(code, moment);
       if (planner.drawing && !drawing) {
         moment.sent();
       }
     });
-    const controls = new vp.ControlBar({ root: element('controls'), runner, moment,
+    watchFrames(runner.screen, () => announcer.frameShown());
+    controls = new vp.ControlBar({ root: element('controls'), runner, moment,
       table: canvas, fullScreen, coachButton: element('coach-button') });
     for (const id of ['full-screen', 'new-game', 'coach-button']) {
       const button = element(id);
