@@ -246,6 +246,11 @@ class PhoneUprightTest(TouchTest):
         self.browser.wait_for("!document.getElementById('coach').hidden")
         self.tap_control("Show or hide the coach")
         self.browser.wait_for("document.getElementById('coach').hidden")
+        # Every view the page has is offered in full screen too.
+        self.tap_control("Show or hide the strategy chart")
+        self.browser.wait_for("!document.getElementById('strategy').hidden")
+        self.tap_control("Show or hide the strategy chart")
+        self.browser.wait_for("document.getElementById('strategy').hidden")
         self.tap_control("Leave full screen")
         self.browser.wait_for("document.fullscreenElement === null")
         self.assertEqual(self.js("return vpTest.keysRead();"), 0)

@@ -130,6 +130,15 @@
         coach.id = 'controls-coach';
         element.appendChild(coach);
       }
+      // The Strategy view comes after the bar: its button is looked up as pressed.
+      const strategyButton = () => this.document.getElementById('strategy-button');
+      const strategy = this.button('Strategy', 'Show or hide the strategy chart', () => {
+        if (strategyButton() !== null) {
+          strategyButton().click();
+        }
+      });
+      strategy.id = 'controls-strategy';
+      element.appendChild(strategy);
       const leave = this.button('Leave full screen', null, () => this.fullScreen());
       leave.id = 'leave-full-screen';
       element.appendChild(leave);
@@ -143,6 +152,8 @@
       const element = this.root.querySelector('.screen-controls');
       const hadFocus = element.contains(this.document.activeElement);
       element.hidden = this.document.fullscreenElement == null;
+      element.querySelector('#controls-strategy').hidden =
+        this.document.getElementById('strategy-button') === null;
       if (hadFocus && element.hidden) {
         this.table.focus();
       }

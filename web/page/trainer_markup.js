@@ -29,10 +29,12 @@
     },
 
     warning(hand, drawAnyway) {
-      const button = element('button', { type: 'button', tabindex: '-1',
+      const button = element('button', { type: 'button',
         'data-action': 'draw-anyway', text: 'Draw anyway' });
       button.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         drawAnyway();
       });
       const line = (label, hold, field) => element('p', { class: 'trainer-hold' }, [
@@ -85,10 +87,12 @@
         a.addEventListener('click', (event) => actions[action](event));
         return a;
       };
-      const reset = element('button', { type: 'button', tabindex: '-1',
+      const reset = element('button', { type: 'button',
         'data-action': 'reset-statistics', text: 'Reset statistics' });
       reset.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         actions.reset();
       });
       const file = element('input', { type: 'file', accept: '.json,application/json',
@@ -100,10 +104,12 @@
             () => actions.import(''));
         }
       });
-      const load = element('button', { type: 'button', tabindex: '-1',
+      const load = element('button', { type: 'button',
         'data-action': 'import-statistics', text: 'Import JSON' });
       load.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         file.click();
       });
       return element('section', { class: 'trainer-statistics' }, [
