@@ -168,7 +168,7 @@ test('without the warning, or away from the holds, Enter goes straight on', () =
   }
 });
 
-test('the hint keeps H from the game and outlines the best cards where they lie', () => {
+test('the hint keeps H from the game and outlines the best cards where they lie', async () => {
   const parts = holding({ best: 0b10010 });
   const overlay = new StandInElement('div');
   const canvas = new StandInElement('canvas');
@@ -176,8 +176,10 @@ test('the hint keeps H from the game and outlines the best cards where they lie'
   const cardBox = (i) => ({ left: 30 + 120 * i, top: 120, width: 100, height: 100 });
   const hint = new vp.HintOverlay(Object.assign({ overlay, canvas, cardBox }, parts));
   const { keyboard, advice } = parts;
-  keyboard.push([72]);
+  keyboard.push([72]);  // typed while the cards still turn up
   assert.strictEqual(keyboard.pending(), 0);
+  assert.strictEqual(advice.shown.hint, undefined, 'no hint over cards not yet shown');
+  const asked = keyboard.wait();  // the game asks for the holds: the five cards show
   assert.strictEqual(advice.shown.hint.textContent, 'hint 18');
   const marks = overlay.children;
   assert.deepStrictEqual(marks.map((m) => m.attributes['data-position']), [1, 4]);
@@ -190,7 +192,7 @@ test('the hint keeps H from the game and outlines the best cards where they lie'
   assert.strictEqual(advice.shown.hint, undefined);
   parts.moment.betPrompt({ stake: 35 });
   keyboard.push([72]);
-  assert.strictEqual(keyboard.take(), 72, 'at the bet prompt H is the game\'s');
+  assert.strictEqual(await asked, 72, 'at the bet prompt H is the game\'s');
 });
 
 test('a hand played is priced as dealt after the game goes on, and drawn in this game', () => {
