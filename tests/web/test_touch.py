@@ -256,11 +256,10 @@ class PhoneUprightTest(TouchTest):
         self.assertEqual(self.js("return vpTest.keysRead();"), 0)
 
 
-# Each touch's start and each click, on the page's clock, and the control
-# a click reached: what a double tap gave.
+# Each click, on the page's clock, and the control it reached: what a
+# double tap gave.
 RECORD_TAPS = """
 window.vpTaps = [];
-addEventListener('touchstart', (e) => vpTaps.push({ kind: 'start', at: e.timeStamp }), true);
 addEventListener('click', (e) => {
   const b = e.target.closest ? e.target.closest('#controls button') : null;
   vpTaps.push({ kind: 'click', at: e.timeStamp,
@@ -332,7 +331,8 @@ class DoubleTaps:
 
     def double_tap(self, name, gap_s):
         """Taps the control called `name` and the same point again `gap_s`
-        later; returns the gap the page saw and the control each click reached."""
+        later; returns the gap between the clicks as the page saw them and the
+        control each click reached."""
         deadline = time.monotonic() + 15
         point = None
         while point is None and time.monotonic() < deadline:
@@ -344,9 +344,9 @@ class DoubleTaps:
         time.sleep(max(0.0, gap_s - (time.monotonic() - started)))
         self.browser.tap(*point)
         self.browser.wait_for("vpTaps.filter((t) => t.kind === 'click').length === 2")
-        taps = self.js("return vpTaps;")
-        starts = [t["at"] for t in taps if t["kind"] == "start"]
-        return starts[1] - starts[0], [t["control"] for t in taps if t["kind"] == "click"]
+        clicks = [t for t in self.js("return vpTaps;") if t["kind"] == "click"]
+        # The clicks' gap, which a busy machine may stretch past the taps'.
+        return clicks[1]["at"] - clicks[0]["at"], [t["control"] for t in clicks]
 
     def settled(self):
         self.browser.wait_for("vpTest.waitingForKey() &&"
