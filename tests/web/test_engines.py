@@ -169,7 +169,9 @@ class EngineTest(unittest.TestCase):
         self.assertEqual(len(result), 1)
         self.assertEqual(result[0]["held"], [False, False, True, True, True])
         self.assertEqual((result[0]["bet"], result[0]["won"], result[0]["stake"]), (5, 0, 35))
-        self.assertEqual(events[-1], {"event": "betPrompt", "stake": 35})
+        self.assertEqual({k: v for k, v in events[-1].items() if k != "moment"},
+                         {"event": "betPrompt", "stake": 35})
+        self.assertEqual(events[-1]["moment"]["stage"], "bet")
 
     def check_coach(self):
         self.page.wait_for("(document.querySelector('#coach [data-field=summary]') || {})"

@@ -320,7 +320,12 @@ class TableEventsTest(PageTest):
         self.assertEqual(result["hand"], "Nothing")
         self.browser.press("x")
         prompt = self.browser.js("return vpTest.events().slice(-1)[0];")
+        moment = prompt.pop("moment")
         self.assertEqual(prompt, {"event": "betPrompt", "stake": 35})
+        self.assertEqual((moment["stage"], moment["stake"], moment["bet"]), ("bet", 35, 5))
+        self.assertEqual(events[-2]["event"], "holdsEnded")
+        self.assertEqual(events[-2]["moment"]["stage"], "drawing")
+        self.assertEqual(result["moment"]["cards"], result["cards"])
         self.browser.type_without_waiting(Keys.ESCAPE)
         self.browser.wait_for("!vpTest.running()")
         self.assertEqual(self.browser.js("return vpTest.events().slice(-1)[0].event;"), "ended")
@@ -476,6 +481,11 @@ class GameOverTest(PageTest):
         self.assertEqual(self.browser.js("return vpTest.keysRead();"), read)
         busted = self.browser.indices()
         self.assertGreater(len(ts.ink(busted, (1, 270, 319, 300), ts.WHITE)), 100)
+        # The page says the bust in the game's own words, as the table shows them.
+        told = self.browser.js("return vpTest.events().filter((e) => e.event === 'busted');")
+        self.assertEqual([e["words"] for e in told], ["Sorry, friend, you're busted!"])
+        self.assertIn("Sorry, friend, you're busted!",
+                      self.browser.js("return document.getElementById('spoken').textContent;"))
         self.browser.type_without_waiting("x")
         self.check_over()
 
