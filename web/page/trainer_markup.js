@@ -61,9 +61,12 @@
     },
 
     // fields: [{ name, label, control }] with the controls made by the panel.
-    settings(fields) {
+    // problem: what was stored broken, in words, or null.
+    settings(fields, problem = null) {
       return element('fieldset', { class: 'trainer-settings' }, [
         element('legend', { text: 'Trainer' }),
+        problem === null ? '' : element('p', { class: 'trainer-problem',
+          'data-field': 'settings-problem', text: problem }),
         ...fields.map((f) => element('label', { class: 'trainer-setting' }, [
           element('span', { text: f.label }), f.control])),
       ]);
