@@ -1,5 +1,5 @@
-// The charts of a pay table, for the Strategy view: the search takes
-// seconds, so the page calls it in a worker of its own.
+// The chart module: the chart search in a module of its own, which the page
+// loads only when a typed pay table asks for its charts.
 
 #include <emscripten.h>
 

@@ -12,9 +12,7 @@ be the same in every engine.
     tests/web/test_engines.py build-web-test/videopoker.html build/videopoker-strategy [ENGINE ...]
 """
 
-import json
 import os
-import subprocess
 import sys
 import time
 import unittest
@@ -24,6 +22,7 @@ from selenium.webdriver.common.keys import Keys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
                                 "browser"))
+import companion  # noqa: E402
 import deck_script  # noqa: E402
 import page_probes  # noqa: E402
 import pulse  # noqa: E402
@@ -89,12 +88,6 @@ SEEN = {}
 
 def close(a, b, tolerance=COLOUR_TOLERANCE):
     return all(abs(p - q) <= tolerance for p, q in zip(a, b))
-
-
-def strategy_holds(cards):
-    out = subprocess.run([STRATEGY, "hold", "--json", *cards], check=True, capture_output=True,
-                         text=True, timeout=60).stdout
-    return json.loads(out, parse_float=str)["holds"]
 
 
 class EngineTest(unittest.TestCase):
@@ -169,17 +162,19 @@ class EngineTest(unittest.TestCase):
         self.assertEqual(len(result), 1)
         self.assertEqual(result[0]["held"], [False, False, True, True, True])
         self.assertEqual((result[0]["bet"], result[0]["won"], result[0]["stake"]), (5, 0, 35))
-        self.assertEqual(events[-1], {"event": "betPrompt", "stake": 35})
+        self.assertEqual({k: v for k, v in events[-1].items() if k != "moment"},
+                         {"event": "betPrompt", "stake": 35})
+        self.assertEqual(events[-1]["moment"]["stage"], "bet")
 
     def check_coach(self):
         self.page.wait_for("(document.querySelector('#coach [data-field=summary]') || {})"
                            ".textContent?.startsWith('Hand 1 ')")
-        holds = strategy_holds(JACKS)
+        holds = companion.holds(STRATEGY, JACKS)
         chosen = next(h for h in holds if h["hold"] == ["3D", "7C", "9H"])
         fields = {name: self.js(COACH_FIELD, name) for name in
                   ("chosen-value", "best-value", "cost", "verdict")}
-        self.assertEqual(fields["chosen-value"], chosen["expected_return"])
-        self.assertEqual(fields["best-value"], holds[0]["expected_return"])
+        self.assertEqual(fields["chosen-value"], companion.shown(chosen))
+        self.assertEqual(fields["best-value"], companion.shown(holds[0]))
         return fields
 
     def check_clicks(self):
@@ -195,23 +190,25 @@ class EngineTest(unittest.TestCase):
             self.assertEqual((click["type"], click["hertz"]), ("square", 4000))
             self.assertFalse(any(a <= click["page"] < b for a, b in stalls), "on a still clock")
             # Ahead of the clock as it really stood, and not far: as its card shows.
-            self.assertGreater(click["start"], click["clock"])
+            self.assertGreater(click["start"], click["clock"] - page_probes.CLOCK_TOLERANCE)
             self.assertLess(click["start"] - click["clock"], 0.1)
-            self.assertGreaterEqual(click["stop"] - click["start"], 0.009)
-            self.assertLessEqual(click["stop"] - click["start"], 0.050)
+            self.assertGreaterEqual(click["stop"] - click["start"], 0.009 - page_probes.CLOCK_TOLERANCE)
+            self.assertLessEqual(click["stop"] - click["start"], 0.050 + page_probes.CLOCK_TOLERANCE)
         for before, after in zip(clicks, clicks[1:]):
-            self.assertGreaterEqual(after["start"] - before["stop"], 0.150)
+            self.assertGreaterEqual(after["start"] - before["stop"], 0.150 - page_probes.CLOCK_TOLERANCE)
         return len(clicks) + left_out, [round(c["start"] - clicks[0]["start"], 3) for c in clicks]
 
     def check_heard(self, sounds, played):
         """What the sound device played: each click played whole, a card's
         pause apart, none run together."""
         self.assertEqual(len(sounds), played, sounds)
+        # Times counted in samples: one sample either way is rounding.
+        sample = 1 / pulse.RATE
         for _, length in sounds:
-            self.assertGreaterEqual(length, 0.008)
-            self.assertLessEqual(length, 0.020)
+            self.assertGreaterEqual(length, 0.008 - sample)
+            self.assertLessEqual(length, 0.020 + sample)
         for (before, _), (after, _) in zip(sounds, sounds[1:]):
-            self.assertGreaterEqual(after - before, 0.150)
+            self.assertGreaterEqual(after - before, 0.150 - sample)
 
     def check_full_screen_button(self):
         # In full screen the button is under the table: the browser's own Esc

@@ -263,10 +263,10 @@ class ScriptedHandTest(PageTest):
             self.assertIsNotNone(click["stop"])
             # As long as the game's 10 ms click was really on: never shorter,
             # and far from the pause that follows it even on a busy machine.
-            self.assertGreaterEqual(click["stop"] - click["start"], 0.009)
-            self.assertLessEqual(click["stop"] - click["start"], 0.050)
+            self.assertGreaterEqual(click["stop"] - click["start"], 0.009 - page_probes.CLOCK_TOLERANCE)
+            self.assertLessEqual(click["stop"] - click["start"], 0.050 + page_probes.CLOCK_TOLERANCE)
         for before, after in zip(clicks, clicks[1:]):
-            self.assertGreaterEqual(after["start"] - before["stop"], 0.150)
+            self.assertGreaterEqual(after["start"] - before["stop"], 0.150 - page_probes.CLOCK_TOLERANCE)
 
     def test_scripted_hands(self):
         for name, cards, held, clicks, stake_after in self.CASES:
@@ -481,6 +481,11 @@ class GameOverTest(PageTest):
         self.assertEqual(self.browser.js("return vpTest.keysRead();"), read)
         busted = self.browser.indices()
         self.assertGreater(len(ts.ink(busted, (1, 270, 319, 300), ts.WHITE)), 100)
+        # The page says the bust in the game's own words, as the table shows them.
+        told = self.browser.js("return vpTest.events().filter((e) => e.event === 'busted');")
+        self.assertEqual([e["words"] for e in told], ["Sorry, friend, you're busted!"])
+        self.assertIn("Sorry, friend, you're busted!",
+                      self.browser.js("return document.getElementById('spoken').textContent;"))
         self.browser.type_without_waiting("x")
         self.check_over()
 

@@ -249,6 +249,7 @@ class StrategyViewTest(unittest.TestCase):
         self.browser.type_without_waiting("1")
         self.browser.wait_for("vpTest.keysRead() > %d" % read)
         self.assertTrue(self.text("status").startswith("Making"))
+        self.browser.wait_for_key_wait(read + 1)
         self.browser.wait_for("document.querySelector('#strategy [data-field=status]')"
                               ".textContent.startsWith('Made in')", timeout=120)
         # The level learnt is the game's full chart: the typed table shows its

@@ -23,6 +23,13 @@
     return vp.coachMarkup.element(tag, attributes, children);
   }
 
+  // A tap leaves no focus; a key keeps it.
+  function tapped(event) {
+    if (event.detail > 0) {
+      event.currentTarget.blur();
+    }
+  }
+
   function storage() {
     try {
       return globalThis.localStorage || null;
@@ -166,7 +173,7 @@
         'aria-label': 'Pay table: ' + PAY_HANDS, title: PAY_HANDS, spellcheck: 'false',
       });
       this.makeButton = element('button', {
-        type: 'button', tabindex: '-1', 'data-action': 'make', text: 'Make the ladder',
+        type: 'button', 'data-action': 'make', text: 'Make the ladder',
       });
       this.typedBox = element('p', { class: 'strategy-typed', hidden: '' }, [
         'Pays per coin, ' + PAY_HANDS + ': ', this.payInput, ' ', this.makeButton,
@@ -189,21 +196,21 @@
 
     listenToControls() {
       this.tableSelect.addEventListener('change', (event) => {
-        event.currentTarget.blur();
+        tapped(event);
         this.showChosen();
       });
       this.levelSelect.addEventListener('change', (event) => {
-        event.currentTarget.blur();
+        tapped(event);
         this.shownKey = this.levelSelect.value;
         this.choice.choose(this.shownKey);
         this.showChosen();
       });
       this.printButton.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        tapped(event);
         window.print();
       });
       this.makeButton.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        tapped(event);
         this.makeTyped();
       });
       this.payInput.addEventListener('keydown', (event) => {
@@ -213,7 +220,7 @@
         }
       });
       this.button.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        tapped(event);
         this.toggle();
       });
     }
@@ -376,7 +383,7 @@
 
   // Puts the Strategy view beside the table, its button in the title bar and
   // its pocket card at the end of the page, where only print shows it.
-  vp.installStrategyView = function installStrategyView(factory, runner, choice) {
+  vp.installStrategyView = function installStrategyView(loadChartModule, runner, choice) {
     const layout = document.getElementById('layout');
     const bar = document.querySelector('header.bar');
     if (layout === null || bar === null || !Array.isArray(vp.chartTables) || choice === null) {
@@ -388,12 +395,12 @@
       'aria-label': 'The chart as a pocket card, for printing' });
     document.body.append(pocket);
     const button = element('button', {
-      type: 'button', id: 'strategy-button', tabindex: '-1', 'aria-controls': 'strategy',
+      type: 'button', id: 'strategy-button', 'aria-controls': 'strategy',
       title: 'Show or hide the strategy chart (F4)', text: 'Strategy (F4)',
     });
     bar.insertBefore(button, document.getElementById('full-screen'));
     const view = new vp.StrategyView({
-      root, button, pocket, tables: vp.chartTables, maker: new vp.ChartMaker(factory), choice,
+      root, button, pocket, tables: vp.chartTables, maker: new vp.ChartMaker(loadChartModule), choice,
     });
     // Read once the game waits for its first hold key, so that the search of
     // the hand's holds never holds up the cards being turned up.

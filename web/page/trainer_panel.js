@@ -54,6 +54,7 @@
     box.append(overlay);
     const trainer = vp.makeTrainer({ runner, speaker, coach, moment, overlay, canvas,
       chartChoice });
+    trainer.statistics.followOtherTabs(window);
     vp.askBeforeLeaving(window, moment, runner);
     return trainer;
   };

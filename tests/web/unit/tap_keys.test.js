@@ -117,6 +117,7 @@ test('the moment is the game\'s, with the places of its cards and the last resul
   const places = [[30, 120, 101], [150, 120, 101], [270, 120, 101], [390, 120, 101],
     [510, 120, 101]];
   told(moment, { event: 'started', places }, {});
+  assert.strictEqual(moment.startingStake, 40);
   told(moment, { event: 'dealt' }, { stage: 'holds', cards: [1, 2, 3, 4, 5], bet: 5,
     stake: 35 });
   told(moment, { event: 'holdChanged' }, { stage: 'holds', frame: 3, cards: [1, 2, 3, 4, 5],
@@ -179,8 +180,7 @@ test('the words for a hand, from the deal to the result, in the game\'s own word
   }
   assert.deepStrictEqual(said, [
     'Stake $10.00. Bet 1 to 5 quarters, or quit.',
-    'Dealt: King of hearts, ten of diamonds, two of hearts, Ace of clubs, Queen of spades. ' +
-      'Bet 5 quarters, stake $8.75. Choose the cards to hold, then draw.',
+    'Dealing. Bet 5 quarters, stake $8.75.',
     'Card 2: ten of diamonds',
     'HOLD on: ten of diamonds',
     'HOLD off: ten of diamonds',
@@ -192,6 +192,43 @@ test('the words for a hand, from the deal to the result, in the game\'s own word
   ]);
 });
 
+// A live region and a table element, as far as the announcer uses them.
+function standIns() {
+  const region = { lines: [], ownerDocument: { createElement: () => ({ textContent: '' }) },
+    appendChild(line) { this.lines.push(line); },
+    get childElementCount() { return this.lines.length; },
+    get firstElementChild() { return this.lines[0]; },
+    removeChild(line) { this.lines.splice(this.lines.indexOf(line), 1); } };
+  const table = { label: '', setAttribute(name, value) { this.label = value; } };
+  return { region, table };
+}
+
+test('each card is told as it turns up, and the holds once all show', () => {
+  const { region, table } = standIns();
+  const moment = new vp.PlayMoment();
+  const announcer = new vp.Announcer(region, table, moment);
+  const said = () => region.lines.map((l) => l.textContent);
+  const dealt = { event: 'dealt', cards: [12, 22, 1, 26, 50], bet: 5, stake: 35 };
+  told(moment, dealt, { stage: 'holds', cards: dealt.cards, bet: 5, stake: 35 });
+  announcer.tell(dealt);
+  assert.deepStrictEqual(said(), ['Dealing. Bet 5 quarters, stake $8.75.']);
+  assert.doesNotMatch(table.label, /King/);
+  announcer.frameShown();
+  announcer.frameShown();
+  assert.deepStrictEqual(said().slice(1), ['Card 1: King of hearts.', 'Card 2: ten of diamonds.']);
+  assert.match(table.label, /shown King of hearts, ten of diamonds$/);
+  // The game asks for a key sooner than pictures came: the rest told at once.
+  announcer.gameAsks();
+  assert.deepStrictEqual(said().slice(-4), ['Card 3: two of hearts.', 'Card 4: Ace of clubs.',
+    'Card 5: Queen of spades.', 'Choose the cards to hold, then draw.']);
+  assert.match(table.label, /your cards King of hearts, ten of diamonds, two of hearts/);
+  // Once shown, pictures and asks tell nothing more.
+  const count = said().length;
+  announcer.frameShown();
+  announcer.gameAsks();
+  assert.strictEqual(said().length, count);
+});
+
 test('the table is named for what it shows', () => {
   const moment = new vp.PlayMoment();
   told(moment, { event: 'holdChanged' }, { stage: 'holds', cards: [12, 22, 1, 26, 50],
@@ -199,4 +236,9 @@ test('the table is named for what it shows', () => {
   assert.strictEqual(vp.describeTable(moment), 'The video poker table: your cards King of ' +
     'hearts, ten of diamonds, two of hearts, Ace of clubs, Queen of spades; held: King of ' +
     'hearts; bet 5 quarters, stake $8.75');
+  told(moment, { event: 'holdsEnded' }, { stage: 'drawing', cards: [12, 22, 1, 26, 50],
+    held: [true, false, false, false, false], bet: 5, stake: 35 });
+  assert.strictEqual(vp.describeTable(moment), 'The video poker table: your cards King of ' +
+    'hearts, ten of diamonds, two of hearts, Ace of clubs, Queen of spades; held: King of ' +
+    'hearts; drawing new cards for the others');
 });
