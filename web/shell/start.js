@@ -40,12 +40,15 @@
     () => speaker.seen(document.visibilityState === 'visible'));
   vp.showFullScreenKeys(element('full-screen-keys'), navigator);
   vp.showInstalled(window);
-  const chartChoice = vp.installChartChoice();
+  // The Strategy view and the charts the coach and the trainer speak by come
+  // later, the first time they are asked for.
+  const strategyParts = () => vp.lateScript('strategy_parts');
+  const chartChoice = vp.installChartChoice(strategyParts);
   const coach = vp.installCoachPanel(runner, chartChoice);
   const trainer = vp.installTrainer(runner, speaker, coach, moment, chartChoice);
   const touch = vp.installTouchPlay(runner, moment, toggleFullScreen);
-  const strategy = vp.installStrategyView(() => vp.moduleParts('chart_module'), runner,
-    chartChoice);
+  const strategy = vp.installStrategyView(strategyParts, () => vp.moduleParts('chart_module'),
+    runner, chartChoice);
   keyboard.attach(window);
   // The parts, for whatever the page was built with beside its own (the
   // tests' page); the player's page keeps them to itself.
