@@ -263,10 +263,10 @@ class ScriptedHandTest(PageTest):
             self.assertIsNotNone(click["stop"])
             # As long as the game's 10 ms click was really on: never shorter,
             # and far from the pause that follows it even on a busy machine.
-            self.assertGreaterEqual(click["stop"] - click["start"], 0.009)
-            self.assertLessEqual(click["stop"] - click["start"], 0.050)
+            self.assertGreaterEqual(click["stop"] - click["start"], 0.009 - page_probes.CLOCK_TOLERANCE)
+            self.assertLessEqual(click["stop"] - click["start"], 0.050 + page_probes.CLOCK_TOLERANCE)
         for before, after in zip(clicks, clicks[1:]):
-            self.assertGreaterEqual(after["start"] - before["stop"], 0.150)
+            self.assertGreaterEqual(after["start"] - before["stop"], 0.150 - page_probes.CLOCK_TOLERANCE)
 
     def test_scripted_hands(self):
         for name, cards, held, clicks, stake_after in self.CASES:
@@ -307,7 +307,7 @@ class TableEventsTest(PageTest):
         events = self.browser.js("return vpTest.events().slice(window.vpEventsBefore);")
         names = [e["event"] for e in events]
         self.assertEqual(names, ["dealt", "holdChanged", "frameMoved", "holdChanged",
-                                 "holdChanged", "holdChanged", "result"])
+                                 "holdChanged", "holdChanged", "holdsEnded", "result"])
         dealt = events[0]
         self.assertEqual(dealt["cards"], [deck_script.card(name) for name in row])
         self.assertEqual((dealt["bet"], dealt["stake"]), (5, 35))
@@ -320,7 +320,12 @@ class TableEventsTest(PageTest):
         self.assertEqual(result["hand"], "Nothing")
         self.browser.press("x")
         prompt = self.browser.js("return vpTest.events().slice(-1)[0];")
+        moment = prompt.pop("moment")
         self.assertEqual(prompt, {"event": "betPrompt", "stake": 35})
+        self.assertEqual((moment["stage"], moment["stake"], moment["bet"]), ("bet", 35, 5))
+        self.assertEqual(events[-2]["event"], "holdsEnded")
+        self.assertEqual(events[-2]["moment"]["stage"], "drawing")
+        self.assertEqual(result["moment"]["cards"], result["cards"])
         self.browser.type_without_waiting(Keys.ESCAPE)
         self.browser.wait_for("!vpTest.running()")
         self.assertEqual(self.browser.js("return vpTest.events().slice(-1)[0].event;"), "ended")
@@ -476,6 +481,11 @@ class GameOverTest(PageTest):
         self.assertEqual(self.browser.js("return vpTest.keysRead();"), read)
         busted = self.browser.indices()
         self.assertGreater(len(ts.ink(busted, (1, 270, 319, 300), ts.WHITE)), 100)
+        # The page says the bust in the game's own words, as the table shows them.
+        told = self.browser.js("return vpTest.events().filter((e) => e.event === 'busted');")
+        self.assertEqual([e["words"] for e in told], ["Sorry, friend, you're busted!"])
+        self.assertIn("Sorry, friend, you're busted!",
+                      self.browser.js("return document.getElementById('spoken').textContent;"))
         self.browser.type_without_waiting("x")
         self.check_over()
 

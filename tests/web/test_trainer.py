@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "browser"))
 import companion  # noqa: E402
 import deck_script  # noqa: E402
+import page_probes  # noqa: E402
 from companion import decimal6  # noqa: E402
 from browser import Browser  # noqa: E402
 
@@ -156,15 +157,15 @@ class TrainerTest(unittest.TestCase):
         chosen = next(h for h in self.jacks if h["hold"] == JACKS)
         best = [h for h in self.jacks if h["best"]]
         self.assertEqual(self.field("warning-chosen-cards"), " ".join(JACKS))
-        self.assertEqual(self.field("warning-chosen-value"), chosen["expected_return"])
+        self.assertEqual(self.field("warning-chosen-value"), companion.shown(chosen))
         self.assertEqual(self.fields("warning-best-cards"), [" ".join(h["hold"]) for h in best])
-        self.assertEqual(self.fields("warning-best-value"), [h["expected_return"] for h in best])
+        self.assertEqual(self.fields("warning-best-value"), [companion.shown(h) for h in best])
         cost = Fraction(best[0]["exact"]) - Fraction(chosen["exact"])
         self.assertEqual(self.field("warning-cost"), decimal6(cost))
         self.assertEqual(self.field("warning-bet-cost"), decimal6(cost * 5))
         said = self.field("said")
-        self.assertIn(chosen["expected_return"], said)
-        self.assertIn(best[0]["expected_return"], said)
+        self.assertIn(companion.shown(chosen), said)
+        self.assertIn(companion.shown(best[0]), said)
         self.assertEqual(self.js("return document.querySelector('.trainer-said')"
                                  ".getAttribute('aria-live');"), "polite")
 
@@ -264,7 +265,7 @@ class TrainerTest(unittest.TestCase):
         self.assertEqual(self.js("return vpTest.keysRead();"), read)
         self.assertEqual(self.js(SCREEN_HASH), screen)
         best = [h for h in self.jacks if h["best"]][0]
-        self.assertEqual(self.field("hint-value"), best["expected_return"])
+        self.assertEqual(self.field("hint-value"), companion.shown(best))
         self.check_marks([0, 1])  # the Jacks
         self.browser.driver.set_window_size(900, 1000)  # the canvas moves; the marks follow
         self.browser.wait_for("document.getElementById('table').getBoundingClientRect().width"
@@ -314,14 +315,21 @@ class TrainerTest(unittest.TestCase):
                     self.assertFalse(p["atOnce"], speed)
                 self.assertGreaterEqual(p["took"], p["ms"] * factor - 1, speed)
         self.assertTrue(all(p["atOnce"] for p in hands["instant"][1]))
-        # Fast clicks are cut short with the pauses: a quarter of the game's
-        # 10 ms, which a busy machine may stretch, but not most of them to a
-        # whole click.
+        # The pauses between the cards shrink, but a click is the game's
+        # 10 ms tone at either speed (1 ms for the two clocks' rounding).
         lengths = {speed: sorted(c["stop"] - c["start"] for c in hands[speed][2])
                    for speed in ("machine", "fast")}
-        median = {speed: values[len(values) // 2] for speed, values in lengths.items()}
-        self.assertGreaterEqual(median["machine"], 0.009)
-        self.assertLess(median["fast"], median["machine"] * 0.75)
+        for speed, values in lengths.items():
+            self.assertGreaterEqual(values[0], 0.009 - page_probes.CLOCK_TOLERANCE, speed)
+        # The pauses between the cards take a quarter of their time (under
+        # 0.6 of it, for a busy machine), the clicks their whole 10 ms.
+        between = {speed: sum(p["took"] for p in hands[speed][1] if p["ms"] > 10)
+                   for speed in ("machine", "fast")}
+        clicking = {speed: [p["took"] for p in hands[speed][1] if p["ms"] == 10]
+                    for speed in ("machine", "fast")}
+        self.assertLess(between["fast"], between["machine"] * 0.6)
+        self.assertTrue(clicking["fast"])
+        self.assertGreaterEqual(min(clicking["fast"]), 10 - 1)
 
     def test_mute_silences_the_clicks_and_the_volume_sets_the_gain(self):
         self.open(settings={"muted": True, "volume": 0.5})
@@ -352,7 +360,11 @@ class TrainerTest(unittest.TestCase):
         self.assertEqual(self.life("mistakes"), "1")
         self.assertEqual(self.life("bet"), "6")
         self.assertEqual(self.life("won"), str(self.events("result")[0]["won"] + 6))
-        self.assertEqual(self.life("best"), "Flush (7H 7S 2H 9H KH)")
+        # The hand made, after the draw, not the cards dealt.
+        made = self.js("return arguments[0].map(VideoPoker.cardCode).join(' ');",
+                       self.events("result")[1]["cards"])
+        self.assertNotEqual(made, " ".join(HEARTS))
+        self.assertEqual(self.life("best"), "Flush (%s)" % made)
         kinds = self.js("return VideoPoker.trainer.stats.kinds();")
         self.assertEqual([k["kind"] for k in kinds], ["a high pair held with three cards too many"])
 
@@ -382,28 +394,30 @@ class TrainerTest(unittest.TestCase):
             self.assertEqual(row["dealt"].split(), cards)
             self.assertEqual(row["held"].split(), held)
             self.assertEqual(row["best"].split(), priced[0]["hold"])
-            self.assertEqual(row["held_value"], chosen["expected_return"])
-            self.assertEqual(row["best_value"], priced[0]["expected_return"])
+            self.assertEqual(row["held_value"], companion.shown(chosen))
+            self.assertEqual(row["best_value"], companion.shown(priced[0]))
             self.assertEqual(int(row["bet"]), hand["bet"])
             self.assertEqual(int(row["won"]), hand["won"])
             self.assertEqual(row["result"], hand["hand"])
         exported = json.loads(self.js("return VideoPoker.trainer.stats.json();"))
-        self.assertEqual([h["dealt"] for h in exported], [JACKS, HEARTS])
+        self.assertEqual([h["dealt"] for h in exported["hands"]], [JACKS, HEARTS])
         href = self.js("const a = document.querySelector('[data-action=csv]'); a.click();"
                        " return a.getAttribute('href');")
         self.assertTrue(href.startswith("data:text/csv"))
 
     def test_a_storage_of_garbage_or_that_throws_costs_only_the_statistics(self):
         broken = [
-            ("garbage", "localStorage.setItem('videopoker.trainer.stats', '{not json');"),
+            ("garbage", "localStorage.setItem('videopoker.trainer.stats', '{not json');",
+             "could not be read"),
             ("wrong shape", "localStorage.setItem('videopoker.trainer.stats',"
-                            " JSON.stringify({version: 1, hands: -3}));"),
+                            " JSON.stringify({version: 1, hands: -3}));",
+             "totals of older hands were broken"),
         ]
-        for name, script in broken:
+        for name, script, words in broken:
             with self.subTest(name):
                 self.js(script)
                 self.open()
-                self.assertIn("could not be read", self.field("stats-problem"))
+                self.assertIn(words, self.field("stats-problem"))
                 self.new_game(DEALS)
                 self.play_both()
                 self.assertEqual(self.life("hands"), "2")

@@ -1,6 +1,6 @@
 """What the strategy companion (videopoker-strategy) says of a hand or a pay
 table, for the browser tests to hold the page's numbers to, and the six
-decimals both write."""
+decimals the page shows of its exact values."""
 
 import json
 import subprocess
@@ -9,10 +9,17 @@ from fractions import Fraction
 
 def holds(program, cards):
     """The 32 holds of the five cards, best first, as `hold --json` gives
-    them; decimals stay the strings the program wrote."""
+    them."""
     out = subprocess.run([program, "hold", "--json", *cards], check=True, capture_output=True,
-                         text=True).stdout
-    return json.loads(out, parse_float=str)["holds"]
+                         text=True, timeout=60).stdout
+    return json.loads(out)["holds"]
+
+
+def shown(hold):
+    """A hold's value in the six decimals the page shows, from its exact
+    fraction (the JSON's number is the nearest double, which rounds the same
+    only most of the time)."""
+    return decimal6(Fraction(hold["exact"]))
 
 
 def chart(program, pay, simple=False):

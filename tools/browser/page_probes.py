@@ -11,7 +11,12 @@ stand_in_clock(ms) an audio context whose clock stands still for `ms` after
                    clock; window.vpAudioMoving(): the newest context's clock
                    moved since the last call, past its stall)
 RECORD_ERRORS      every script error and unhandled rejection (window.vpErrors)
+CLOCK_TOLERANCE    seconds two audio clock readings may differ by rounding
 """
+
+# The audio clock counts seconds in doubles: 0.009 s apart may read as
+# 0.008999999999999897. Far below a sample (21 us at 48 kHz).
+CLOCK_TOLERANCE = 1e-6
 
 REAL_CLOCK = """
 (() => {
@@ -56,16 +61,21 @@ def stand_in_clock(stall_ms):
   if (!Context) return;
   const stalls = new WeakMap();
   window.vpStalls = [];
+  const shown = (context) => {
+    const still = stalls.get(context);
+    return still && performance.now() < still.until ? still.frozen : vpClock.now(context);
+  };
+  // A stall that begins while another still holds the clock keeps the value
+  // it shows: a clock that stands still never jumps.
   const stall = (context) => {
     const now = performance.now();
-    stalls.set(context, { until: now + STALL_MS, frozen: vpClock.now(context) });
+    stalls.set(context, { until: now + STALL_MS, frozen: shown(context) });
     vpStalls.push([now, now + STALL_MS]);
   };
   Object.defineProperty(vpClock.owner, 'currentTime', {
     configurable: true,
     get() {
-      const still = stalls.get(this);
-      return still && performance.now() < still.until ? still.frozen : vpClock.now(this);
+      return shown(this);
     },
   });
   const resume = Context.prototype.resume;

@@ -148,7 +148,7 @@
         'aria-label': 'Pay table: ' + PAY_HANDS, title: PAY_HANDS, spellcheck: 'false',
       });
       this.makeButton = element('button', {
-        type: 'button', tabindex: '-1', 'data-action': 'make', text: 'Make the chart',
+        type: 'button', 'data-action': 'make', text: 'Make the chart',
       });
       this.typedBox = element('p', { class: 'strategy-typed', hidden: '' }, [
         'Pays per coin, ' + PAY_HANDS + ': ', this.payInput, ' ', this.makeButton,
@@ -160,13 +160,17 @@
         element('p', { class: 'strategy-choice' }, [this.tableSelect, ' ', this.levelSelect]),
         this.typedBox, this.status, this.body);
       const chosen = (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         this.showChosen();
       };
       this.tableSelect.addEventListener('change', chosen);
       this.levelSelect.addEventListener('change', chosen);
       this.makeButton.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         this.makeTyped();
       });
       this.payInput.addEventListener('keydown', (event) => {
@@ -176,7 +180,9 @@
         }
       });
       this.button.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         this.toggle();
       });
       this.showChosen();
@@ -262,7 +268,7 @@
   };
 
   // Puts the Strategy view beside the table and its button in the title bar.
-  vp.installStrategyView = function installStrategyView(factory) {
+  vp.installStrategyView = function installStrategyView(loadChartModule) {
     const layout = document.getElementById('layout');
     const bar = document.querySelector('header.bar');
     if (layout === null || bar === null || !Array.isArray(vp.chartTables)) {
@@ -271,12 +277,12 @@
     const root = element('aside', { id: 'strategy', 'aria-label': 'Strategy chart' });
     layout.append(root);
     const button = element('button', {
-      type: 'button', id: 'strategy-button', tabindex: '-1', 'aria-controls': 'strategy',
+      type: 'button', id: 'strategy-button', 'aria-controls': 'strategy',
       title: 'Show or hide the strategy chart (F4)', text: 'Strategy (F4)',
     });
     bar.insertBefore(button, document.getElementById('full-screen'));
     const view = new vp.StrategyView({
-      root, button, tables: vp.chartTables, maker: new vp.ChartMaker(factory),
+      root, button, tables: vp.chartTables, maker: new vp.ChartMaker(loadChartModule),
     });
     // F4 belongs to the page: caught before the game's keyboard (which
     // listens on the window too, but not while capturing) would pass it on.

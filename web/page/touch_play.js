@@ -1,6 +1,7 @@
-// Puts together play by pointer, touch and screen reader: the moment kept
-// from the table's events, taps on the table, the control bar and the spoken
-// words; and the keyboard's way round the page: Tab and Shift+Tab move
+// Puts together play by pointer, touch and screen reader, all going by the
+// moment of play the game hands the page: taps on the table (by the game's
+// tap rule), the control bar and the spoken words; and the keyboard's way
+// round the page: Tab and Shift+Tab move
 // between the table and the controls, Enter and space press the control that
 // has focus, and every other key goes to the game wherever focus is.
 (function (vp) {
@@ -15,54 +16,25 @@
     }, true);
   }
 
-  // Tells `onRead` of every code the game reads from the keyboard, after the
-  // keyboard's own reading (looked up as it is called, so that whatever wraps
-  // the keyboard's methods later still runs).
-  function watchReads(keyboard, onRead) {
-    const own = (name) => Object.getPrototypeOf(keyboard)[name];
-    keyboard.take = function take() {
-      const code = own('take').call(this);
-      if (code >= 0) {
-        onRead(code);
-      }
-      return code;
-    };
-    keyboard.wait = function wait() {
-      return own('wait').call(this).then((code) => {
-        onRead(code);
-        return code;
-      });
-    };
-  }
-
-  vp.installTouchPlay = function installTouchPlay(runner, fullScreen) {
+  // moment: the PlayMoment, told of each event before this part is.
+  vp.installTouchPlay = function installTouchPlay(runner, moment, fullScreen) {
     const element = (id) => document.getElementById(id);
     const canvas = element('table');
-    const moment = new vp.PlayMoment();
     const announcer = new vp.Announcer(element('spoken'), canvas, moment);
-    runner.listen({
-      started: (e) => { moment.started(e); announcer.tell(e); },
-      betPrompt: (e) => { moment.betPrompt(e); announcer.tell(e); },
-      dealt: (e) => { moment.dealt(e); announcer.tell(e); },
-      frameMoved: (e) => { moment.frameMoved(e); announcer.tell(e); },
-      holdChanged: (e) => { moment.holdChanged(e); announcer.tell(e); },
-      result: (e) => { moment.result(e); announcer.tell(e); },
-      busted: (e) => { moment.busted(e); announcer.tell(e); },
-      ended: (e) => { moment.ended(e); announcer.tell(e); },
-    });
-    const planner = new vp.TapPlanner();
-    const pointer = new vp.TablePointer({ canvas, keyboard: runner.keyboard, moment, planner });
-    // The Enter that draws, typed or from the Draw control: the cards and
-    // Draw wait for the result.
-    watchReads(runner.keyboard, (code) => {
-      const drawing = planner.drawing;
-      planner.keyRead(code, moment);
-      if (planner.drawing && !drawing) {
-        moment.sent();
-      }
-    });
-    const controls = new vp.ControlBar({ root: element('controls'), runner, moment,
+    runner.listen((event) => announcer.tell(event));
+    const taps = new vp.ModuleTaps(() => runner.module);
+    const pointer = new vp.TablePointer({ canvas, keyboard: runner.keyboard, moment, taps });
+    const controls = new vp.ControlBar({ root: element('controls'), runner, moment, taps,
       table: canvas, fullScreen, coachButton: element('coach-button') });
+    // The game asks for a key once it has shown what it was showing: a
+    // deal's five cards.
+    const asks = () => {
+      controls.gameAsks();
+      announcer.gameAsks();
+    };
+    runner.keyboard.onRead(asks);
+    runner.keyboard.onWaiting(asks);
+    runner.screen.onShown(() => announcer.frameShown());
     for (const id of ['full-screen', 'new-game', 'coach-button']) {
       const button = element(id);
       if (button) {

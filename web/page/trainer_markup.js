@@ -29,10 +29,12 @@
     },
 
     warning(hand, drawAnyway) {
-      const button = element('button', { type: 'button', tabindex: '-1',
+      const button = element('button', { type: 'button',
         'data-action': 'draw-anyway', text: 'Draw anyway' });
       button.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         drawAnyway();
       });
       const line = (label, hold, field) => element('p', { class: 'trainer-hold' }, [
@@ -59,15 +61,19 @@
     },
 
     // fields: [{ name, label, control }] with the controls made by the panel.
-    settings(fields) {
+    // problem: what was stored broken, in words, or null.
+    settings(fields, problem = null) {
       return element('fieldset', { class: 'trainer-settings' }, [
         element('legend', { text: 'Trainer' }),
+        problem === null ? '' : element('p', { class: 'trainer-problem',
+          'data-field': 'settings-problem', text: problem }),
         ...fields.map((f) => element('label', { class: 'trainer-setting' }, [
           element('span', { text: f.label }), f.control])),
       ]);
     },
 
-    statistics(stats, actions) {
+    // said: what the latest import or reset came to, or ''.
+    statistics(stats, actions, said = '') {
       const d = stats.data;
       const rate = (q) => (d.quartersBet > 0 ? (q / d.quartersBet).toFixed(4) : '\u2013');
       const per100 = d.hands > 0 ? ((d.mistakeCost / d.hands) * 100).toFixed(2) : '\u2013';
@@ -84,12 +90,27 @@
         a.addEventListener('click', (event) => actions[action](event));
         return a;
       };
-      const reset = element('button', { type: 'button', tabindex: '-1',
-        'data-action': 'reset-statistics', text: 'Reset statistics' });
-      reset.addEventListener('click', (event) => {
-        event.currentTarget.blur();
-        actions.reset();
+      const button = (text, action, press) => {
+        const node = element('button', { type: 'button', 'data-action': action, text });
+        node.addEventListener('click', (event) => {
+          if (event.detail > 0) {
+            event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+          }
+          press();
+        });
+        return node;
+      };
+      const reset = button('Reset statistics', 'reset-statistics', () => actions.reset());
+      const file = element('input', { type: 'file', accept: '.json,application/json',
+        class: 'trainer-import-file', 'data-action': 'import-file', hidden: '' });
+      file.addEventListener('change', () => {
+        const chosen = file.files[0];
+        if (chosen !== undefined) {
+          chosen.text().then((text) => actions.import(text),
+            () => actions.import(''));
+        }
       });
+      const load = button('Import JSON', 'import-statistics', () => file.click());
       return element('section', { class: 'trainer-statistics' }, [
         element('h3', { text: 'All games' }),
         stats.problem === null ? '' : element('p', { class: 'trainer-problem',
@@ -115,33 +136,39 @@
           element('tbody', {}, history)]),
         element('p', { class: 'trainer-actions' }, [
           'Last ' + d.history.length + ' hands: ', link('CSV', 'csv'), ' \u00b7 ',
-          link('JSON', 'json'), ' ', reset]),
+          link('JSON', 'json'), ' ', load, file, ' ', reset]),
+        element('p', { class: 'trainer-import-said', role: 'status', 'data-field': 'stats-said',
+          text: said }),
       ]);
     },
 
     // session: [{ actual, expected, perfect }] stakes in quarters, one a hand.
     pictures(session, stats) {
       const points = (key) => session.map((s, i) => [i, s[key]]);
-      const stake = vp.lineChart({
+      const stakeChart = {
         label: 'The stake after each hand of this game', format: dollars,
         series: [
           { name: 'actual', className: 'actual', points: points('actual') },
           { name: 'expected', className: 'expected', points: points('expected') },
           { name: 'perfect', className: 'perfect', points: points('perfect') },
         ],
-      });
-      const cost = vp.lineChart({
+      };
+      const costChart = {
         label: 'Cost of mistakes per 100 hands, all games', format: (q) => q.toFixed(1),
         series: [{ name: 'cost', className: 'cost', points: stats.data.costPer100 }],
-      });
+      };
+      const stake = vp.lineChart(stakeChart);
+      const cost = vp.lineChart(costChart);
       const key = (className, text) => element('span', { class: 'trainer-key ' + className, text });
       return element('section', { class: 'trainer-pictures', 'data-field': 'pictures' }, [
         element('h3', { text: 'This game\u2019s stake' }),
         stake,
         element('p', { class: 'trainer-legend' }, [key('actual', 'actual'),
           key('expected', 'expected of your holds'), key('perfect', 'perfect play')]),
+        vp.chartValues(stakeChart, 'hand'),
         element('h3', { text: 'Mistakes\u2019 cost per 100 hands (quarters)' }),
         cost,
+        vp.chartValues(costChart, 'hands'),
       ]);
     },
   };

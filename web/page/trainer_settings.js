@@ -27,17 +27,39 @@
     constructor(storage) {
       this.storage = storage;
       this.values = Object.assign({}, DEFAULTS);
+      this.listeners = [];
+      this.problem = null;  // what was stored broken, in words
       let stored = null;
       try {
         stored = storage === null ? null : JSON.parse(storage.getItem(STORAGE_KEY));
       } catch (error) {
-        stored = null;
+        stored = undefined;
       }
-      if (stored !== null && typeof stored === 'object') {
-        for (const name of Object.keys(DEFAULTS)) {
-          if (valid(name, stored[name])) this.values[name] = stored[name];
+      if (stored === null) {
+        return;
+      }
+      if (typeof stored !== 'object' || Array.isArray(stored)) {
+        this.problem = 'The stored settings could not be read: the usual ones are used.';
+        return;
+      }
+      const broken = [];
+      for (const name of Object.keys(DEFAULTS)) {
+        if (valid(name, stored[name])) {
+          this.values[name] = stored[name];
+        } else if (Object.hasOwn(stored, name)) {
+          broken.push(name);
         }
       }
+      if (broken.length > 0) {
+        this.problem = 'The stored setting' + (broken.length > 1 ? 's ' : ' ') +
+          broken.join(', ') + (broken.length > 1 ? ' were' : ' was') +
+          ' broken: the usual ' + (broken.length > 1 ? 'ones are' : 'one is') + ' used.';
+      }
+    }
+
+    // listener(name) hears of each setting changed.
+    onChange(listener) {
+      this.listeners.push(listener);
     }
 
     get(name) {
@@ -57,6 +79,7 @@
       } catch (error) {
         // Kept for this visit.
       }
+      this.listeners.forEach((listener) => listener(name));
       return true;
     }
 

@@ -20,6 +20,19 @@
       this.hasPicture = false;
       this.blownUp = null;  // { canvas, context } when the last step is smoothed
       this.fitPending = false;
+      this.shownListeners = [];
+      this.presentedListeners = [];
+    }
+
+    // listener() hears of each picture the game sends, once it is drawn.
+    onShown(listener) {
+      this.shownListeners.push(listener);
+    }
+
+    // listener() hears of each picture of the game drawn on the canvas:
+    // those the game sends and those drawn again at a new size.
+    onPresented(listener) {
+      this.presentedListeners.push(listener);
     }
 
     // False when this browser gives no 2-D canvas.
@@ -75,6 +88,9 @@
       this.picture.context.putImageData(this.picture.image, 0, 0);
       this.hasPicture = true;
       this.draw();
+      for (const listener of this.shownListeners) {
+        listener();
+      }
     }
 
     // The view is worked out in device pixels, so that the canvas is blown
@@ -131,6 +147,7 @@
         this.context.imageSmoothingQuality = 'high';
         this.context.drawImage(this.blownUp.canvas, 0, 0, this.canvas.width, this.canvas.height);
       }
+      for (const listener of this.presentedListeners) listener();
     }
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

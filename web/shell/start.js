@@ -28,19 +28,27 @@
     consoleText: new vp.ConsoleText(element('console')),
     status: element('status'),
     newGameButton: element('new-game'),
-    createModule: globalThis.createVideoPoker,
+    createModule: globalThis.createVideoPoker &&
+      vp.factoryWithBinary(globalThis.createVideoPoker, 'videopoker_module'),
   });
-  vp.runner = runner;
   // The audio runs while a game does, so that no click waits for it to wake.
   runner.listen({ started: () => speaker.play(), ended: () => speaker.rest() });
+  // The moment of play hears each event before the parts that go by it.
+  const moment = new vp.PlayMoment();
+  runner.listen((event) => moment.told(event));
   document.addEventListener('visibilitychange',
     () => speaker.seen(document.visibilityState === 'visible'));
   vp.showFullScreenKeys(element('full-screen-keys'), navigator);
-  vp.coach = vp.installCoachPanel(runner);
-  vp.trainer = vp.installTrainer(runner, speaker, vp.coach);
-  vp.touch = vp.installTouchPlay(runner, toggleFullScreen);
-  vp.strategy = vp.installStrategyView(globalThis.createVideoPoker);
+  vp.showInstalled(window);
+  const coach = vp.installCoachPanel(runner);
+  const trainer = vp.installTrainer(runner, speaker, coach, moment);
+  const touch = vp.installTouchPlay(runner, moment, toggleFullScreen);
+  const strategy = vp.installStrategyView(() => vp.moduleParts('chart_module'));
   keyboard.attach(window);
+  // The parts, for whatever the page was built with beside its own (the
+  // tests' page); the player's page keeps them to itself.
+  document.dispatchEvent(new CustomEvent('videopoker-assembled', {
+    detail: { runner, speaker, moment, coach, trainer, touch, strategy } }));
 
   // The buttons keep no focus, so Enter and space always reach the game.
   const button = (id, action) => element(id).addEventListener('click', (event) => {
@@ -51,4 +59,5 @@
   button('new-game', () => runner.start());
 
   runner.start();
+  window.addEventListener('load', () => vp.registerAppWorker(document, navigator));
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});
