@@ -64,14 +64,15 @@ TEST(ProgramChart, WritesTheSimpleChartAsJson) {
 TEST(ProgramChart, PrintsTheLadderFewestIdeasFirstEachCostingNoMoreThanTheOneBefore) {
   const ProgramRun run = RunProgram({"chart", "--ladder", "--json"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  const std::regex level(R"re(\{"ideas":(\d+),"return":([0-9.]+),"cost":([0-9.]+)\})re");
+  const std::regex level(
+      R"re(\{"ideas":(\d+),"return":([-+.eE0-9]+),"exact":"\d+/\d+","cost":([-+.eE0-9]+),"cost_exact":"\d+/\d+"\})re");
   int expected_ideas = 1;
   double previous_cost = 1;
   for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), level);
        it != std::sregex_iterator(); ++it, ++expected_ideas) {
     EXPECT_EQ(std::stoi((*it)[1]), expected_ideas);
     const double cost = std::stod((*it)[3]);
-    // Both printed to ten decimals.
+    // Both at full precision: they add up to perfect play's return.
     EXPECT_NEAR(std::stod((*it)[2]) + cost, 0.9837346, 0.0000001) << (*it)[0];
     EXPECT_LE(cost, previous_cost + 1e-10) << (*it)[0];
     previous_cost = cost;
@@ -111,11 +112,13 @@ TEST(ProgramHold, GivesTheChartsLineAndWhatItKeeps) {
   ASSERT_TRUE(std::regex_search(
       run.out, chart,
       std::regex(
-          R"re("chart":\{"level":"full","line":(\d+),"words":"([^"]+)","part":"[^"]+","keep":(\[[^\]]*\]),"value":"([0-9.]+)".*"best_value":"([0-9.]+)"\})re")))
+          R"re("chart":\{"level":"full","line":(\d+),"words":"([^"]+)","part":"[^"]+","keep":(\[[^\]]*\]),"value":([-+.eE0-9]+),.*"best_value":([-+.eE0-9]+)\})re")))
       << run.out;
   EXPECT_EQ(chart[3], R"(["9H","TH","JH","QH"])");
   EXPECT_EQ(chart[4], chart[5]);
-  EXPECT_EQ(chart[4], "3.638298");
+  // 171/47 at full precision.
+  EXPECT_NEAR(std::stod(chart[4]), 171.0 / 47.0, 1e-15);
+  EXPECT_GT(chart[4].length(), 9u) << chart[4];
   const ProgramRun text = RunProgram({"hold", "AH", "KD", "QC", "4S", "2D", "--chart", "--simple"});
   ASSERT_EQ(text.exit_code, 0) << text.err;
   EXPECT_TRUE(std::regex_search(text.out, std::regex(R"(\nThe simple chart: line \d+, )")))
