@@ -134,16 +134,12 @@ Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
     keep(order);
   }
   // Each level tried again from the one below it with one line taken in,
-  // from itself with one line swapped for another, and from the one above
-  // it with one dropped.
+  // and from the one above it with one dropped.
   for (int sweep = 0; sweep < kSweeps; ++sweep) {
     for (std::size_t i = 0; i + 1 < best.size(); ++i) {
       if (best[i].empty()) continue;
       order.Reset(best[i]);
       if (!order.AddBest()) continue;
-      order.ImproveByMoves(2);
-      keep(order);
-      order.DropCheapest();
       order.ImproveByMoves(2);
       keep(order);
     }
