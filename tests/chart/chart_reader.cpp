@@ -312,6 +312,10 @@ Test ReadGeneralDraw(const std::string& base) {
        [](const Kept& k, Draw d) {
          return d == Draw::Straight && k.count == 4 && k.straights == 1 && k.high >= 3;
        }},
+      {"four to an outside straight or an inside one with three or four high cards",
+       [](const Kept& k, Draw d) {
+         return d == Draw::Straight && k.count == 4 && (k.straights == 2 || k.high >= 3);
+       }},
       {"draw five (throw every card away)", [](const Kept& k, Draw) { return k.count == 0; }},
   };
   const auto it = kIdeas.find(base);
