@@ -6,20 +6,12 @@
 #include "chart/chart_legend.h"
 #include "chart/chart_rows.h"
 #include "strategy/exact_decimal.h"
+#include "strategy/json_text.h"
 #include "strategy/optimal_return.h"
 
 namespace vp {
 
 namespace {
-
-std::string Quoted(const std::string& text) {
-  std::string q = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') q += '\\';
-    q += c;
-  }
-  return q + '"';
-}
 
 void WriteCards(std::ostream& out, const DealtCards& hand, unsigned hold) {
   out << '[';
@@ -33,18 +25,19 @@ void WriteCards(std::ostream& out, const DealtCards& hand, unsigned hold) {
 }
 
 void WriteRow(std::ostream& out, const RowSummary& row, std::size_t number, const ChartFigures& f) {
-  out << "{\"line\":" << number << ",\"pattern\":" << Quoted(row.text)
-      << ",\"words\":" << Quoted(row.text) << ",\"ideas\":" << row.ideas << ",\"members\":[";
+  out << "{\"line\":" << number << ",\"pattern\":" << JsonQuoted(row.text)
+      << ",\"words\":" << JsonQuoted(row.text) << ",\"ideas\":" << row.ideas << ",\"members\":[";
   for (std::size_t i = 0; i < row.members.size(); ++i) {
-    out << (i > 0 ? "," : "") << Quoted(row.members[i]);
+    out << (i > 0 ? "," : "") << JsonQuoted(row.members[i]);
   }
   out << "],\"example\":";
   WriteCards(out, row.example, 31);
   out << ",\"example_hold\":";
   WriteCards(out, row.example, row.example_hold);
   out << ",\"deals\":" << row.deals
-      << ",\"share\":" << DecimalText(row.deals, f.total_shares / kDrawWeight, 6)
-      << ",\"cost\":" << DecimalText(row.lost_shares, f.total_shares, 7) << '}';
+      << ",\"share\":" << JsonNumber(row.deals, f.total_shares / kDrawWeight)
+      << ",\"cost_exact\":" << JsonQuoted(FractionText(row.lost_shares, f.total_shares))
+      << ",\"cost\":" << JsonNumber(row.lost_shares, f.total_shares) << '}';
 }
 
 void WritePay(std::ostream& out, const PaySchedule& pay) {
@@ -58,8 +51,9 @@ void WritePay(std::ostream& out, const PaySchedule& pay) {
 std::string LegendJson(const Chart& chart) {
   std::string json = "[";
   for (const LegendEntry& entry : LegendOf(chart)) {
-    json += (json.size() > 1 ? ",\n" : "\n") + std::string("{\"word\":") + Quoted(entry.word) +
-            ",\"meaning\":" + Quoted(entry.meaning) + ",\"example\":" + Quoted(entry.example) + '}';
+    json += (json.size() > 1 ? ",\n" : "\n") + std::string("{\"word\":") + JsonQuoted(entry.word) +
+            ",\"meaning\":" + JsonQuoted(entry.meaning) +
+            ",\"example\":" + JsonQuoted(entry.example) + '}';
   }
   return json + "]";
 }
@@ -74,8 +68,10 @@ void WriteLadderJson(std::ostream& out, const Ladder& ladder) {
   for (std::size_t i = 0; i < ladder.levels.size(); ++i) {
     const ChartFigures& f = ladder.levels[i].figures;
     out << (i > 0 ? "," : "") << "\n{\"ideas\":" << i + 1
-        << ",\"return\":" << DecimalText(f.pay_shares, f.total_shares, 10)
-        << ",\"cost\":" << DecimalText(LostShares(f), f.total_shares, 10) << '}';
+        << ",\"return\":" << JsonNumber(f.pay_shares, f.total_shares)
+        << ",\"exact\":" << JsonQuoted(FractionText(f.pay_shares, f.total_shares))
+        << ",\"cost\":" << JsonNumber(LostShares(f), f.total_shares)
+        << ",\"cost_exact\":" << JsonQuoted(FractionText(LostShares(f), f.total_shares)) << '}';
   }
   out << "]}\n";
 }
@@ -84,7 +80,7 @@ void WriteChartJson(std::ostream& out, const MadeChart& made, std::string_view l
   const ChartFigures& f = made.figures;
   WritePay(out, made.chart.pay);
   out << ",\"level\":\"" << level << "\",\"ideas\":" << made.ideas
-      << ",\"tie_rule\":" << Quoted(kChartTieRule) << ",\"lines\":[";
+      << ",\"tie_rule\":" << JsonQuoted(kChartTieRule) << ",\"lines\":[";
   const auto rows = SummarizeRows(made);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     out << (r > 0 ? "," : "") << '\n';
@@ -92,13 +88,14 @@ void WriteChartJson(std::ostream& out, const MadeChart& made, std::string_view l
   }
   const Wide lost = LostShares(f);
   out << "],\n\"legend\":" << LegendJson(made.chart)
-      << ",\n\"return\":" << DecimalText(f.pay_shares, f.total_shares, 6)
-      << ",\"optimal_return\":" << DecimalText(f.optimal_pay_shares, f.total_shares, 6)
-      << ",\"exact\":\"" << FractionText(f.pay_shares, f.total_shares) << "\",\"optimal_exact\":\""
-      << FractionText(f.optimal_pay_shares, f.total_shares)
-      << "\",\"cost\":" << DecimalText(lost, f.total_shares, 7)
+      << ",\n\"return\":" << JsonNumber(f.pay_shares, f.total_shares)
+      << ",\"optimal_return\":" << JsonNumber(f.optimal_pay_shares, f.total_shares)
+      << ",\"exact\":" << JsonQuoted(FractionText(f.pay_shares, f.total_shares))
+      << ",\"optimal_exact\":" << JsonQuoted(FractionText(f.optimal_pay_shares, f.total_shares))
+      << ",\"cost\":" << JsonNumber(lost, f.total_shares)
+      << ",\"cost_exact\":" << JsonQuoted(FractionText(lost, f.total_shares))
       << ",\"cost_dollars_per_100_hands\":"
-      << DecimalText(lost * kDollarsPer100HandsAt5Quarters, f.total_shares, 4) << "}\n";
+      << JsonNumber(lost * kDollarsPer100HandsAt5Quarters, f.total_shares) << "}\n";
 }
 
 }  // namespace vp

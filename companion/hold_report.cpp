@@ -67,9 +67,10 @@ std::string ChartJson(const DealtCards& hand, const std::vector<HoldValue>& rank
   const HoldValue& kept = ValueOfHold(ranked, chart.hold);
   return "{\"level\":" + JsonQuoted(chart.level) + ",\"line\":" + std::to_string(chart.line) +
          ",\"words\":" + JsonQuoted(chart.words) + ",\"part\":" + JsonQuoted(chart.part) +
-         ",\"keep\":" + JsonCards(hand, chart.hold) + ",\"value\":" + JsonDecimal(Value(kept)) +
+         ",\"keep\":" + JsonCards(hand, chart.hold) +
+         ",\"value\":" + JsonNumber(kept.pay_sum, kept.draws) +
          ",\"exact\":" + JsonQuoted(FractionText(kept.pay_sum, kept.draws)) +
-         ",\"best_value\":" + JsonDecimal(Value(ranked.front())) + "}";
+         ",\"best_value\":" + JsonNumber(ranked.front().pay_sum, ranked.front().draws) + "}";
 }
 
 }  // namespace

@@ -35,7 +35,13 @@ TEST(ProgramChart, PrintsTheGameTablesChartBesidePerfectPlay) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out.rfind("Full strategy chart for the pay table 1,2,3,4,6,9,25,50,250", 0), 0u);
   EXPECT_NE(run.out.find("Return with perfect play: 0.983735\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Return with the chart:    0.98372"), std::string::npos) << run.out;
+  // The full chart of the game's table plays perfectly: its return, to six
+  // decimals, is perfect play's, within one in the last place.
+  std::smatch chart_return;
+  ASSERT_TRUE(std::regex_search(run.out, chart_return,
+                                std::regex(R"(Return with the chart:    (0\.\d{6}) )")))
+      << run.out;
+  EXPECT_NEAR(std::stod(chart_return[1]), 0.983735, 0.0000011);
   const std::size_t rows = ChartRows(run.out);
   EXPECT_GE(rows, 20u) << run.out;
   EXPECT_LE(rows, 40u) << run.out;
@@ -49,8 +55,13 @@ TEST(ProgramChart, WritesTheSimpleChartAsJson) {
   EXPECT_EQ(run.out.rfind("{\"pay\":[0,1,2,3,4,6,9,25,50,800],\"level\":\"simple\"", 0), 0u)
       << run.out;
   EXPECT_NE(run.out.find("\"lines\":[\n{\"line\":1,\"pattern\":"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\"optimal_return\":0.995439,"), std::string::npos) << run.out;
-  EXPECT_TRUE(std::regex_search(run.out, std::regex(R"("return":0\.99\d{4},)"))) << run.out;
+  // Numbers at full precision: more digits than the six of the tables.
+  std::smatch returns;
+  ASSERT_TRUE(std::regex_search(
+      run.out, returns, std::regex(R"("return":(0\.99\d{7,}),"optimal_return":(0\.99\d{7,}),)")))
+      << run.out;
+  EXPECT_NEAR(std::stod(returns[2]), 0.995439, 0.0000005);
+  EXPECT_LT(std::stod(returns[1]), std::stod(returns[2]));
   EXPECT_TRUE(std::regex_search(run.out, std::regex(R"("exact":"\d+/\d+")"))) << run.out;
   std::smatch ideas;
   ASSERT_TRUE(std::regex_search(run.out, ideas, std::regex(R"("ideas":(\d+),"tie_rule")")));
@@ -64,14 +75,15 @@ TEST(ProgramChart, WritesTheSimpleChartAsJson) {
 TEST(ProgramChart, PrintsTheLadderFewestIdeasFirstEachCostingNoMoreThanTheOneBefore) {
   const ProgramRun run = RunProgram({"chart", "--ladder", "--json"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
-  const std::regex level(R"re(\{"ideas":(\d+),"return":([0-9.]+),"cost":([0-9.]+)\})re");
+  const std::regex level(
+      R"re(\{"ideas":(\d+),"return":([-+.eE0-9]+),"exact":"\d+/\d+","cost":([-+.eE0-9]+),"cost_exact":"\d+/\d+"\})re");
   int expected_ideas = 1;
   double previous_cost = 1;
   for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), level);
        it != std::sregex_iterator(); ++it, ++expected_ideas) {
     EXPECT_EQ(std::stoi((*it)[1]), expected_ideas);
     const double cost = std::stod((*it)[3]);
-    // Both printed to ten decimals.
+    // Both at full precision: they add up to perfect play's return.
     EXPECT_NEAR(std::stod((*it)[2]) + cost, 0.9837346, 0.0000001) << (*it)[0];
     EXPECT_LE(cost, previous_cost + 1e-10) << (*it)[0];
     previous_cost = cost;
@@ -111,11 +123,13 @@ TEST(ProgramHold, GivesTheChartsLineAndWhatItKeeps) {
   ASSERT_TRUE(std::regex_search(
       run.out, chart,
       std::regex(
-          R"re("chart":\{"level":"full","line":(\d+),"words":"([^"]+)","part":"[^"]+","keep":(\[[^\]]*\]),"value":"([0-9.]+)".*"best_value":"([0-9.]+)"\})re")))
+          R"re("chart":\{"level":"full","line":(\d+),"words":"([^"]+)","part":"[^"]+","keep":(\[[^\]]*\]),"value":([-+.eE0-9]+),.*"best_value":([-+.eE0-9]+)\})re")))
       << run.out;
   EXPECT_EQ(chart[3], R"(["9H","TH","JH","QH"])");
   EXPECT_EQ(chart[4], chart[5]);
-  EXPECT_EQ(chart[4], "3.638298");
+  // 171/47 at full precision.
+  EXPECT_NEAR(std::stod(chart[4]), 171.0 / 47.0, 1e-15);
+  EXPECT_GT(chart[4].length(), 9u) << chart[4];
   const ProgramRun text = RunProgram({"hold", "AH", "KD", "QC", "4S", "2D", "--chart", "--simple"});
   ASSERT_EQ(text.exit_code, 0) << text.err;
   EXPECT_TRUE(std::regex_search(text.out, std::regex(R"(\nThe simple chart: line \d+, )")))
