@@ -4,7 +4,7 @@ GAME_PACKAGES=(g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libpng-de
 TEST_PACKAGES=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xdotool imagemagick openbox clang-format git)
 # The browser build (./play web needs only these) and its test in a real browser.
-WEB_PACKAGES=(emscripten python3)
+WEB_PACKAGES=(emscripten python3 esbuild)
 BROWSER_TEST_PACKAGES=(chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver
   pulseaudio pulseaudio-utils)
 # The Debian package (./play package needs these and GAME_PACKAGES) and its checks.

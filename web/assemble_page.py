@@ -3,7 +3,7 @@
 
     assemble_page.py --template page.html --output OUT.html --icon favicon.png
         --styles a.css b.css --scripts module.js x.js y.js
-        [--wasm ID=FILE ...] [--text ID=FILE ...] [--site]
+        [--wasm ID=FILE ...] [--text ID=FILE ...] [--site] [--minifier ESBUILD]
 
 The template's @STYLE@ takes every stylesheet, @SCRIPTS@ first the inert
 parts (each --wasm file gzipped, in base64, and each --text file as it stands, in a
@@ -13,12 +13,16 @@ every script, each in a <script> element of its own in the order given.
 @SITE_HEAD@ takes, with --site, what only a served page has: the app's
 manifest, its home-screen icon and the build's id (@BUILD@, which the site's
 assembly fills in); without it nothing.
+With --minifier, every script and stylesheet goes in without its comments and
+spaces (esbuild's whitespace minification: names and statements stay as
+written), which is most of what the first table's bytes can lose.
 """
 
 import argparse
 import base64
 import gzip
 import os
+import subprocess
 import sys
 
 SITE_HEAD = """<link rel="manifest" href="manifest.webmanifest">
@@ -34,6 +38,17 @@ def inlinable(path):
         if end in lower:
             sys.exit(f"assemble_page: {path} contains {end}, which would end its element early")
     return text
+
+
+def minified(text, loader, minifier):
+    if not minifier:
+        return text
+    done = subprocess.run([minifier, f"--loader={loader}", "--minify-whitespace",
+                           "--legal-comments=none", "--log-level=error"],
+                          input=text, capture_output=True, text=True, check=False)
+    if done.returncode != 0:
+        sys.exit(f"assemble_page: {minifier} failed:\n{done.stderr}")
+    return done.stdout
 
 
 def named_files(pairs):
@@ -58,9 +73,10 @@ def main():
     parser.add_argument("--wasm", nargs="*", default=[])
     parser.add_argument("--text", nargs="*", default=[])
     parser.add_argument("--site", action="store_true")
+    parser.add_argument("--minifier")
     args = parser.parse_args()
 
-    style = "".join(inlinable(path) for path in args.styles)
+    style = minified("".join(inlinable(path) for path in args.styles), "css", args.minifier)
     scripts = ""
     for element_id, path in named_files(args.wasm):
         with open(path, "rb") as f:
@@ -69,7 +85,8 @@ def main():
                          base64.b64encode(packed).decode("ascii"))
     for element_id, path in named_files(args.text):
         scripts += inert(element_id, "text/plain", inlinable(path))
-    scripts += "".join(f"<script>\n{inlinable(path)}\n</script>\n" for path in args.scripts)
+    scripts += "".join(f"<script>\n{minified(inlinable(path), 'js', args.minifier)}\n</script>\n"
+                       for path in args.scripts)
     with open(args.icon, "rb") as f:
         icon = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
 
