@@ -336,6 +336,7 @@ class TypedAheadTest(PageTest):
         self.load()
         self.new_game(deck_script.numbers_for_hands([(LOSING_DEAL, {1})]))
         self.browser.forget_clicks()
+        left_before = self.browser.js("return vpTest.clicksLeftOut();")
         keys = [("5", 1), (Keys.RIGHT, 2), (Keys.SPACE, 1), (Keys.ENTER, 1)]
         if typed_ahead:
             # All typed while the first card is still being turned up.
@@ -345,12 +346,16 @@ class TypedAheadTest(PageTest):
         else:
             for key, codes in keys:
                 self.browser.press(key, codes)
-        return self.browser.indices(), len(self.browser.clicks())
+        # A tone the speaker could only have sounded late is left out, not
+        # played late (a busy machine does that now and then): every tone
+        # the game asked for is either heard or counted as left out.
+        left = self.browser.js("return vpTest.clicksLeftOut();") - left_before
+        return self.browser.indices(), len(self.browser.clicks()) + left
 
     def test_keys_typed_during_pauses_are_kept_in_order(self):
-        slowly, slow_clicks = self.play(typed_ahead=False)
-        ahead, clicks = self.play(typed_ahead=True)
-        self.assertEqual((slow_clicks, clicks), (13, 13))
+        slowly, slow_tones = self.play(typed_ahead=False)
+        ahead, tones = self.play(typed_ahead=True)
+        self.assertEqual((slow_tones, tones), (13, 13))
         self.assertSameBox(ahead, slowly, "screen after the draw")
 
 
