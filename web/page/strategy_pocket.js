@@ -44,4 +44,21 @@
     ];
   };
   vp.strategyPocket.legend = legend;
+
+  // The type sizes a card may take, largest first, and the page's room for
+  // it: A6's 148 mm less two 4 mm margins, in CSS pixels.
+  const SIZES_PT = [4.9, 4.6, 4.3, 4.0, 3.7, 3.4, 3.1];
+  const ROOM_PX = (140 * 96) / 25.4;
+
+  // The card's type as large as lets the whole card fit one page; the card is
+  // laid out unseen at the printed width, so its height is the printed one.
+  vp.strategyPocket.fit = function fit(card) {
+    for (const size of SIZES_PT) {
+      card.style.fontSize = size + 'pt';
+      if (card.scrollHeight <= ROOM_PX) {
+        return size;
+      }
+    }
+    return SIZES_PT[SIZES_PT.length - 1];
+  };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

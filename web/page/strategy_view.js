@@ -248,6 +248,7 @@
       this.body.replaceChildren(vp.strategyLadder(table, vp.chartChoice.keyOf(level)),
         ...markup.chart(table, level.chart));
       this.pocket.replaceChildren(...vp.strategyPocket(table, level));
+      vp.strategyPocket.fit(this.pocket);
       this.markDeciding();
     }
 
