@@ -211,6 +211,9 @@
       this.status.textContent = '';
       const table = this.tables.find((t) => t.key === key);
       this.body.replaceChildren(...markup.chart(table[this.level()]));
+      if (vp.markLearntLines) {
+        vp.markLearntLines(this.body, table.pay, this.level());  // practice's learnt lines
+      }
     }
 
     makeTyped() {

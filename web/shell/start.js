@@ -40,6 +40,7 @@
   vp.trainer = vp.installTrainer(runner, speaker, vp.coach);
   vp.touch = vp.installTouchPlay(runner, toggleFullScreen);
   vp.strategy = vp.installStrategyView(globalThis.createVideoPoker);
+  vp.practice = vp.installPractice(runner, globalThis.createVideoPoker, vp.trainer);
   keyboard.attach(window);
 
   // The buttons keep no focus, so Enter and space always reach the game.

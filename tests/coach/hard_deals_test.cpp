@@ -1,0 +1,99 @@
+// The hardest decisions of a chart, each held against the coach's own
+// reading of the deal by that chart, and the chart's departures from
+// perfect play summed back to the cost the chart's search counted.
+
+#include "coach/hard_deals.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <string>
+
+#include "chart/chart_cost.h"
+#include "chart/chart_search.h"
+#include "coach/chart_verdict.h"
+#include "coach/game_chart.h"
+#include "coach/level_charts.h"
+#include "chart/line_family.h"
+
+namespace vp {
+namespace {
+
+constexpr double kTolerance = 1e-9;  // per coin; the weights are doubles
+constexpr double kAllDeals = 2'598'960;
+
+TEST(HardDeals, EachIsTheChartsReadingOfItsDealWeightiestFirst) {
+  const Chart& chart = GameChart();
+  const std::vector<HardDeal> hard = HardDeals(chart, 300);
+  ASSERT_EQ(hard.size(), 300u);
+  std::set<DealtCards> seen;
+  for (std::size_t i = 0; i < hard.size(); ++i) {
+    const HardDeal& h = hard[i];
+    SCOPED_TRACE(CardName(h.cards[0]) + " " + CardName(h.cards[1]) + " " + CardName(h.cards[2]) +
+                 " " + CardName(h.cards[3]) + " " + CardName(h.cards[4]));
+    EXPECT_TRUE(seen.insert(h.cards).second);
+    if (i > 0) {
+      EXPECT_GE(hard[i - 1].weight, h.weight);
+    }
+    const HandAnalysis hand = AnalyzeHand({h.cards, 0, 1}, chart.pay);
+    const ChartVerdict verdict = ReadByChart(hand, chart);
+    EXPECT_EQ(h.line, verdict.part);
+    const double departure = std::stod(verdict.departure.Decimal(12));
+    EXPECT_NEAR(h.departure, departure, kTolerance);
+    EXPECT_TRUE(h.departure > 0 || h.gap < kCloseDecision) << h.gap;
+    // A chart that departs keeps less than another line's hold.
+    if (h.departure > kTolerance) {
+      EXPECT_LT(h.gap, 0);
+    }
+    const double closeness = kCloseDecision - std::clamp(h.gap, 0.0, kCloseDecision);
+    EXPECT_NEAR(h.weight, h.deals * (closeness + h.departure), kTolerance);
+    EXPECT_NE(h.rival, h.line);
+    EXPECT_GT(h.deals, 0u);
+  }
+}
+
+TEST(HardDeals, HoldEveryDepartureOfTheChartFromPerfectPlay) {
+  const PaySchedule nine_six = ParsePaySchedule("1,2,3,4,6,9,25,50,800");
+  const MadeChart made = MakeChart(nine_six, ChartLevel::Simple);
+  const std::vector<HardDeal> hard = HardDeals(made.chart, std::numeric_limits<std::size_t>::max());
+  double lost = 0;
+  std::uint64_t deals = 0;
+  for (const HardDeal& h : hard) {
+    lost += h.departure * h.deals;
+    deals += h.deals;
+  }
+  const double counted = static_cast<double>(LostShares(made.figures)) /
+                         static_cast<double>(made.figures.total_shares);
+  EXPECT_GT(counted, 0.001);
+  EXPECT_NEAR(lost / kAllDeals, counted, kTolerance);
+  EXPECT_LE(deals, static_cast<std::uint64_t>(kAllDeals));
+}
+
+TEST(HardDeals, FewerAskedTheWeightiestOfAll) {
+  const std::vector<HardDeal> all = HardDeals(GameChart(), std::numeric_limits<std::size_t>::max());
+  const std::vector<HardDeal> few = HardDeals(GameChart(), 10);
+  ASSERT_EQ(few.size(), 10u);
+  ASSERT_GT(all.size(), 10u);
+  EXPECT_NEAR(few.front().weight, all.front().weight, kTolerance);
+  EXPECT_GE(few.back().weight, all[10].weight);
+  EXPECT_TRUE(HardDeals(GameChart(), 0).empty());
+}
+
+TEST(LevelCharts, KeepTheGamesChartAndMakeAnyOtherOnce) {
+  LevelCharts charts;
+  EXPECT_TRUE(charts.Made(GamePaySchedule(), ChartLevel::Full));
+  EXPECT_EQ(&charts.Of(GamePaySchedule(), ChartLevel::Full), &GameChart());
+  const PaySchedule eight_five = ParsePaySchedule("1,2,3,4,5,8,25,50,800");
+  EXPECT_FALSE(charts.Made(eight_five, ChartLevel::Simple));
+  const Chart& made = charts.Of(eight_five, ChartLevel::Simple);
+  EXPECT_TRUE(charts.Made(eight_five, ChartLevel::Simple));
+  EXPECT_FALSE(charts.Made(eight_five, ChartLevel::Full));
+  EXPECT_EQ(made.pay, eight_five);
+  EXPECT_LE(RowsOf(made.lines).size(), kSimpleChartLines);
+  EXPECT_EQ(&charts.Of(eight_five, ChartLevel::Simple), &made);
+}
+
+}  // namespace
+}  // namespace vp

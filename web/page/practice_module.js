@@ -1,0 +1,40 @@
+// Practice's own module, made from the game's factory without starting a
+// game: it prices any deal on any pay table, reads it by the level's chart
+// and lists the level's hardest decisions (see web/practice_bridge.cpp).
+(function (vp) {
+  'use strict';
+
+  vp.PracticeModule = class PracticeModule {
+    // factory: createVideoPoker
+    constructor(factory) {
+      this.ready = factory({ noInitialRun: true, print() {}, printErr() {} })
+        .then((module) => {
+          this.module = module;
+          return this;
+        });
+      this.module = null;
+    }
+
+    read(at) {
+      return JSON.parse(this.module.UTF8ToString(at));
+    }
+
+    // The printed lines of the chart ({ lines: [{ line, pattern }] }); made
+    // first where it is not yet (seconds). Null for a table out of range.
+    chart(pay, simple) {
+      return this.read(this.module._vp_practice_chart_json(...pay, simple ? 1 : 0));
+    }
+
+    // { analysis, chart } of five card names held as the mask says.
+    answer(cards, hold, pay, simple) {
+      return this.read(this.module._vp_practice_answer_json(...cards.map(vp.cardValue), hold,
+        ...pay, simple ? 1 : 0));
+    }
+
+    // The chart's hardest decisions: [{ cards, deals, line, rival, gap,
+    // departure, weight }].
+    hard(pay, simple) {
+      return this.read(this.module._vp_practice_hard_json(...pay, simple ? 1 : 0));
+    }
+  };
+})(globalThis.VideoPoker = globalThis.VideoPoker || {});
