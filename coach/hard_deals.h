@@ -14,13 +14,13 @@ namespace vp {
 // where the chart departs from perfect play. Lines are chart lines
 // (ChartDecision::line).
 struct HardDeal {
-  DealtCards cards{};        // one deal of the class, in ascending card order
-  std::uint32_t deals = 0;   // deals the class stands for
-  std::size_t line = 0;      // the line that decides it
-  std::size_t rival = 0;     // the line of the best hold the deciding line does not keep
-  double gap = 0;            // per coin: the chart's hold minus that rival hold
-  double departure = 0;      // per coin: the best hold minus the chart's
-  double weight = 0;         // deals times (closeness + departure): how much it is worth practising
+  DealtCards cards{};       // one deal of the class, in ascending card order
+  std::uint32_t deals = 0;  // deals the class stands for
+  std::size_t line = 0;     // the line that decides it
+  std::size_t rival = 0;    // the line of the best hold the deciding line does not keep
+  double gap = 0;           // per coin: the chart's hold minus that rival hold
+  double departure = 0;     // per coin: the best hold minus the chart's
+  double weight = 0;        // deals times (closeness + departure): how much it is worth practising
 };
 
 // Holds closer than this (per coin) count as a close decision; the closer,

@@ -15,9 +15,9 @@ bool IsGameFull(const PaySchedule& pay, ChartLevel level) {
 }  // namespace
 
 bool LevelCharts::Made(const PaySchedule& pay, ChartLevel level) const {
-  return IsGameFull(pay, level) ||
-         std::any_of(made_.begin(), made_.end(),
-                     [&](const Entry& m) { return m.pay == pay && m.level == level; });
+  return IsGameFull(pay, level) || std::any_of(made_.begin(), made_.end(), [&](const Entry& m) {
+           return m.pay == pay && m.level == level;
+         });
 }
 
 const Chart& LevelCharts::Of(const PaySchedule& pay, ChartLevel level) {

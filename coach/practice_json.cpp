@@ -26,8 +26,8 @@ std::string PrintedLine(const std::vector<ChartRow>& rows, std::size_t line, std
 }  // namespace
 
 std::string PracticeAnswerJson(const HandAnalysis& hand, const ChartVerdict& verdict) {
-  return "{\"analysis\":" + AnalysisJson(hand) +
-         ",\"chart\":" + ChartVerdictJson(hand, verdict) + "}";
+  return "{\"analysis\":" + AnalysisJson(hand) + ",\"chart\":" + ChartVerdictJson(hand, verdict) +
+         "}";
 }
 
 std::string ChartLinesJson(const Chart& chart) {

@@ -63,8 +63,8 @@ EMSCRIPTEN_KEEPALIVE const char* vp_practice_chart_json(int jacks, int two_pair,
                                                         int straight, int flush, int full_house,
                                                         int four, int straight_flush, int royal,
                                                         int simple) {
-  const auto pay = PayOf(
-      {jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal});
+  const auto pay =
+      PayOf({jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal});
   if (!pay) return vp::page::Handed("null");
   return vp::page::Handed(vp::ChartLinesJson(Charts().Of(*pay, LevelOf(simple))));
 }
@@ -73,15 +73,12 @@ EMSCRIPTEN_KEEPALIVE const char* vp_practice_chart_json(int jacks, int two_pair,
 // read by the level's chart (see PracticeAnswerJson); null for cards that are
 // not five different ones of 0..51, a hold above 31 or a multiplier out of
 // range.
-EMSCRIPTEN_KEEPALIVE const char* vp_practice_answer_json(int c0, int c1, int c2, int c3, int c4,
-                                                         int hold, int jacks, int two_pair,
-                                                         int three, int straight, int flush,
-                                                         int full_house, int four,
-                                                         int straight_flush, int royal,
-                                                         int simple) {
+EMSCRIPTEN_KEEPALIVE const char* vp_practice_answer_json(
+    int c0, int c1, int c2, int c3, int c4, int hold, int jacks, int two_pair, int three,
+    int straight, int flush, int full_house, int four, int straight_flush, int royal, int simple) {
   const auto cards = CardsOf({c0, c1, c2, c3, c4});
-  const auto pay = PayOf(
-      {jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal});
+  const auto pay =
+      PayOf({jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal});
   if (!cards || !pay || hold < 0 || hold > 31) return vp::page::Handed("null");
   const vp::HandAnalysis hand =
       vp::AnalyzeHand(vp::HandRecord{*cards, static_cast<unsigned>(hold), 1}, *pay);
@@ -95,8 +92,8 @@ EMSCRIPTEN_KEEPALIVE const char* vp_practice_hard_json(int jacks, int two_pair, 
                                                        int straight, int flush, int full_house,
                                                        int four, int straight_flush, int royal,
                                                        int simple) {
-  const auto pay = PayOf(
-      {jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal});
+  const auto pay =
+      PayOf({jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal});
   if (!pay) return vp::page::Handed("null");
   const vp::Chart& chart = Charts().Of(*pay, LevelOf(simple));
   return vp::page::Handed(vp::HardDealsJson(chart, vp::HardDeals(chart, kHardDealsHanded)));

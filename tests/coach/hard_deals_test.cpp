@@ -13,10 +13,10 @@
 
 #include "chart/chart_cost.h"
 #include "chart/chart_search.h"
+#include "chart/line_family.h"
 #include "coach/chart_verdict.h"
 #include "coach/game_chart.h"
 #include "coach/level_charts.h"
-#include "chart/line_family.h"
 
 namespace vp {
 namespace {

@@ -7,11 +7,13 @@ import subprocess
 from fractions import Fraction
 
 
-def holds(program, cards):
+def holds(program, cards, pay=None):
     """The 32 holds of the five cards, best first, as `hold --json` gives
-    them; decimals stay the strings the program wrote."""
-    out = subprocess.run([program, "hold", "--json", *cards], check=True, capture_output=True,
-                         text=True).stdout
+    them (on the pay table `pay`, "1,2,...", where given); decimals stay the
+    strings the program wrote."""
+    table = [] if pay is None else ["--pay", pay]
+    out = subprocess.run([program, "hold", "--json", *table, *cards], check=True,
+                         capture_output=True, text=True).stdout
     return json.loads(out, parse_float=str)["holds"]
 
 

@@ -392,7 +392,7 @@
       } else if (event.key === 'ArrowRight') {
         this.moveFrame(1);
       } else if (event.key === ' ' && !event.repeat) {
-        this.toggle(this.framed);
+        this.toggle(onCard ? this.cardButtons.indexOf(target) : this.framed);
       } else if (digit >= 0 && !event.repeat) {
         this.toggle(digit);
       } else if (event.key === 'Enter' && !event.repeat) {

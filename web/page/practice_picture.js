@@ -36,7 +36,7 @@
   vp.practiceProgressMarkup = function practiceProgressMarkup(progress, dealsAnswered) {
     const practised = progress.lines.filter((l) => l.answered > 0);
     const learnt = progress.lines.filter((l) => l.learnt).length;
-    const summary = element('p', { class: 'practice-summary', 'data-field': 'level' }, [
+    const summary = element('p', { class: 'practice-summary', 'data-field': 'learnt-summary' }, [
       progress.learnt ? 'This chart is learnt: every line, ten right in a row.' :
         learnt + ' of ' + progress.lines.length + ' lines learnt (ten right in a row); ' +
         dealsAnswered + ' practice deals answered in all.']);
