@@ -7,12 +7,22 @@
   vp.PracticeModule = class PracticeModule {
     // factory: createVideoPoker
     constructor(factory) {
-      this.ready = factory({ noInitialRun: true, print() {}, printErr() {} })
-        .then((module) => {
+      this.factory = factory;
+      this.started = null;
+      this.module = null;
+    }
+
+    // Resolves once the module is made: on first use, so that a page never
+    // practised never makes it.
+    get ready() {
+      if (this.started === null) {
+        this.started = new Promise((resolve) => resolve(this.factory({ noInitialRun: true,
+          print() {}, printErr() {} }))).then((module) => {
           this.module = module;
           return this;
         });
-      this.module = null;
+      }
+      return this.started;
     }
 
     read(at) {

@@ -205,7 +205,12 @@
           this.next();
           resolve(true);
         }, made ? 0 : 50);
-      }));
+      }), (error) => {
+        this.busy = false;
+        this.status.textContent = 'Practice cannot start in this browser: ' +
+          String(error && error.message ? error.message : error);
+        return false;
+      });
     }
 
     next() {
@@ -372,13 +377,13 @@
               .map((text) => element('th', { text })))]),
             element('tbody', {}, rows)]));
         this.say('Hand ' + hand.hand + ' opened: ' + answered.analysis.verdict);
-      });
+      }, () => this.say('The hand cannot be priced in this browser.'));
     }
 
     // Keys while practice is shown: none reaches the game.
     onKey(event) {
       const target = event.target;
-      const inPanel = this.root.contains(target);
+      const inPanel = target instanceof Node && this.root.contains(target);
       const onCard = this.cardButtons.includes(target);
       const control = inPanel && !onCard && ['BUTTON', 'SELECT', 'INPUT'].includes(target.tagName);
       event.stopPropagation();
