@@ -428,7 +428,8 @@
     layout.append(root);
     const button = element('button', { type: 'button', id: 'practice-button',
       'aria-controls': 'practice', 'aria-pressed': 'false',
-      title: 'Practise holds without playing (F8)', text: 'Practice (F8)' });
+      title: 'Practise holds without playing (F8)' }, ['Practice',
+      element('span', { class: 'practice-key', text: ' (F8)' })]);
     bar.insertBefore(button, document.getElementById('full-screen'));
     let storage = null;
     try {

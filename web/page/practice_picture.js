@@ -5,7 +5,7 @@
   'use strict';
 
   const SVG = 'http://www.w3.org/2000/svg';
-  const WIDTH = 120;
+  const WIDTH = 72;
   const HEIGHT = 24;
   const element = (...args) => vp.coachMarkup.element(...args);
 
@@ -43,7 +43,7 @@
     if (practised.length === 0) {
       return [element('h3', { text: 'Progress on this chart' }), summary];
     }
-    const head = element('tr', {}, ['line', 'picture', 'deals', 'right', 'cost / 100', 'last 10',
+    const head = element('tr', {}, ['line', 'over time', 'deals', 'right', 'cost / 100',
       'in a row'].map((text) => element('th', { text })));
     const rows = practised.map((l) => {
       const spark = sparkline(l.series);
@@ -53,10 +53,13 @@
         element('td', { title: l.pattern, text: String(l.line) + (l.learnt ? ' \u2713' : '') }),
         element('td', {}, [spark]),
         element('td', { 'data-field': 'answered', text: String(l.answered) }),
-        element('td', { 'data-field': 'accuracy', text: percent(l.accuracy) }),
-        element('td', { 'data-field': 'cost-per-100', text: l.costPer100.toFixed(4) }),
-        element('td', { 'data-field': 'recent', text: percent(l.recentAccuracy) + ', ' +
-          l.recentCostPer100.toFixed(4) }),
+        element('td', {}, [element('span', { 'data-field': 'accuracy', text: percent(l.accuracy) }),
+          element('br'), element('span', { class: 'practice-recent', 'data-field': 'recent-accuracy',
+            text: 'last 10: ' + percent(l.recentAccuracy) })]),
+        element('td', {}, [element('span', { 'data-field': 'cost-per-100',
+          text: l.costPer100.toFixed(4) }), element('br'), element('span', {
+          class: 'practice-recent', 'data-field': 'recent-cost', text: 'last 10: ' +
+            l.recentCostPer100.toFixed(4) })]),
         element('td', { 'data-field': 'streak', text: String(l.streak) +
           (l.learnt ? ' learnt' : '') }),
       ]);
