@@ -11,14 +11,6 @@ namespace vp {
 
 namespace {
 
-// The first chart line the hold fits, or the number of lines.
-std::size_t FirstLineFitting(const std::vector<ChartLine>& lines, const HoldFacts& facts) {
-  const auto fits = [&](const ChartLine& line) {
-    return line.Fits(facts.pattern, facts.refinements);
-  };
-  return static_cast<std::size_t>(std::find_if(lines.begin(), lines.end(), fits) - lines.begin());
-}
-
 Fraction ValueOfHold(const HandAnalysis& hand, unsigned hold) {
   const auto same = [&](const HoldValue& h) { return h.hold == hold; };
   return ValueOf(*std::find_if(hand.ranked.begin(), hand.ranked.end(), same));

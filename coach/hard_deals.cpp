@@ -10,14 +10,6 @@ namespace vp {
 
 namespace {
 
-// The first line the hold fits, or the number of lines when it fits none.
-std::size_t LineOfHold(const std::vector<ChartLine>& lines, const HoldFacts& facts) {
-  const auto fits = [&](const ChartLine& line) {
-    return line.Fits(facts.pattern, facts.refinements);
-  };
-  return static_cast<std::size_t>(std::find_if(lines.begin(), lines.end(), fits) - lines.begin());
-}
-
 double PerCoin(std::int64_t shares) {
   return static_cast<double>(shares) / static_cast<double>(kDrawWeight);
 }
@@ -35,7 +27,7 @@ HardDeal Weigh(const Chart& chart, const DealClass& deal_class) {
   for (unsigned hold = 0; hold < kHolds; ++hold) {
     best = std::max(best, facts[hold].shares);
     if (hold == decision.hold) continue;
-    const std::size_t line = LineOfHold(chart.lines, facts[hold]);
+    const std::size_t line = FirstLineFitting(chart.lines, facts[hold]);
     if (line == decision.line || line == chart.lines.size()) continue;
     if (!rival_found || facts[hold].shares > rival) {
       rival = facts[hold].shares;
