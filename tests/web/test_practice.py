@@ -161,7 +161,7 @@ class DesktopPracticeTest(unittest.TestCase):
                 self.js("document.querySelector('#practice [data-field=pay]').value = arguments[0];"
                         "document.querySelector('#practice [data-action=use-pay]').click();", typed)
             self.page.wait_for_deal()
-            pay = self.js("return VideoPoker.practice.pay().join(',');")
+            pay = self.js("return VideoPoker.practice.deal.pay.join(',');")
             if typed is not None:
                 self.assertEqual(pay, typed)
             for mask in (0b00000, 0b10011):

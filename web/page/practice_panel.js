@@ -149,8 +149,10 @@
       return this.levelSelect.value === 'simple';
     }
 
+    // The chart chosen, or null while a typed table is not nine pays.
     key() {
-      return chartKey(this.pay(), this.levelSelect.value);
+      const pay = this.pay();
+      return pay === null ? null : chartKey(pay, this.levelSelect.value);
     }
 
     say(text) {
@@ -222,7 +224,8 @@
       const data = this.store.load();
       const reviews = data.reviews.filter((r) => r.chart === key);
       const review = vp.practiceReview.due(reviews, data.count + 1);
-      this.deal = this.picker.next({ review, history: this.history(), hard: chart.hard });
+      this.deal = Object.assign(this.picker.next({ review, history: this.history(),
+        hard: chart.hard }), { key, pay: this.pay(), simple: this.simple() });
       this.held = 0;
       this.framed = 0;
       this.answered = null;
@@ -279,8 +282,8 @@
       if (this.deal === null || this.answered !== null || this.busy) {
         return null;
       }
-      const key = this.key();
-      const answered = this.module.answer(this.deal.cards, this.held, this.pay(), this.simple());
+      const { key, pay, simple } = this.deal;  // the chart it was dealt for
+      const answered = this.module.answer(this.deal.cards, this.held, pay, simple);
       if (answered === null) {
         return null;
       }
@@ -328,11 +331,12 @@
     }
 
     showProgress() {
-      const chart = this.charts.get(this.key());
+      const key = this.deal === null ? this.key() : this.deal.key;
+      const chart = this.charts.get(key);
       if (chart === undefined) {
         return;
       }
-      const progress = vp.practiceProgress(this.key(), chart.lines, this.store.data.answers);
+      const progress = vp.practiceProgress(key, chart.lines, this.store.data.answers);
       this.progressBox.replaceChildren(...vp.practiceProgressMarkup(progress,
         this.store.data.count));
     }
@@ -386,6 +390,9 @@
       const inPanel = target instanceof Node && this.root.contains(target);
       const onCard = this.cardButtons.includes(target);
       const control = inPanel && !onCard && ['BUTTON', 'SELECT', 'INPUT'].includes(target.tagName);
+      if (vp.togglesFullScreen && vp.togglesFullScreen(event)) {
+        return;  // full screen stays the page's, practice or not
+      }
       event.stopPropagation();
       if (event.key === 'Tab' || control || event.ctrlKey || event.altKey || event.metaKey) {
         return;
