@@ -27,6 +27,7 @@ void ReportingTable::ShowStake() {
   if (stage_ != Stage::Scored) return;
   hand_.drawn = Cards();
   hand_.result = Analyze();
+  hand_.name = NameScore(hand_.result);
   hand_.won = Stake - stake_after_bet_;
   hand_.stake = Stake;
   stage_ = Stage::Done;
@@ -70,6 +71,7 @@ void ReportingTable::KeyRead(std::uint8_t code) {
   } else if (code == keys::Enter) {
     hand_.held = Hold;
     stage_ = Stage::Drawing;
+    listener_.HoldsEnded();
   }
 }
 

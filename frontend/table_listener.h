@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "poker/poker_hand.h"
 
@@ -19,6 +20,7 @@ struct PlayedHand {
   PokerHand result = Nothing;
   std::int32_t won = 0;    // quarters paid back by the result
   std::int32_t stake = 0;  // after the payout
+  std::string name;        // the result as the game names it on the table
 
   friend bool operator==(const PlayedHand&, const PlayedHand&) = default;
 };
@@ -41,6 +43,8 @@ class TableListener {
   virtual void FrameMoved(int position) = 0;
   // HOLD under a card went on or off while the holds are chosen.
   virtual void HoldChanged(int position, bool held) = 0;
+  // The game read the Enter that ends the holds: the draw follows.
+  virtual void HoldsEnded() = 0;
   // The result is shown and paid; the game waits for any key.
   virtual void Result(const PlayedHand& hand) = 0;
   // "busted" is shown; the game waits for any key and then ends.

@@ -11,7 +11,7 @@ namespace vp {
 // the cards, the frame and the holds.
 class TableMoment : public TableListener {
  public:
-  enum class Stage { Starting, BetPrompt, ChoosingHolds, Result, Busted, Ended };
+  enum class Stage { Starting, BetPrompt, ChoosingHolds, Drawing, Result, Busted, Ended };
 
   Stage CurrentStage() const { return stage_; }
   const FiveCards& Cards() const { return cards_; }
@@ -23,6 +23,7 @@ class TableMoment : public TableListener {
   void FrameMoved(int position) override { frame_ = position; }
   void HoldChanged(int position, bool held) override;
   void Result(const PlayedHand& hand) override;
+  void HoldsEnded() override { stage_ = Stage::Drawing; }
   void Busted() override { stage_ = Stage::Busted; }
   void Ended() override { stage_ = Stage::Ended; }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "poker/poker_hand.h"
+#include "poker/poker_game.h"
 #include "strategy/json_text.h"
 #include "web/coach_bridge.h"
 #include "web/page_bridge.h"
@@ -53,14 +53,19 @@ void PageEvents::HoldChanged(int position, bool held) {
 
 void PageEvents::Result(const PlayedHand& hand) {
   TheCoachBridge().HandPlayed(hand);
-  Send(Event("result") + ",\"hand\":" + JsonQuoted(PayCaptions[hand.result]) +
-       ",\"category\":" + std::to_string(hand.result) + ",\"cards\":" + Cards(hand.drawn) +
-       ",\"held\":" + Flags(hand.held) + ",\"bet\":" + std::to_string(hand.bet) +
-       ",\"won\":" + std::to_string(hand.won) + ",\"stake\":" + std::to_string(hand.stake));
+  Send(Event("result") + ",\"hand\":" + JsonQuoted(hand.name) +
+       ",\"category\":" + std::to_string(hand.result) + ",\"dealt\":" + Cards(hand.dealt) +
+       ",\"cards\":" + Cards(hand.drawn) + ",\"held\":" + Flags(hand.held) +
+       ",\"bet\":" + std::to_string(hand.bet) + ",\"won\":" + std::to_string(hand.won) +
+       ",\"stake\":" + std::to_string(hand.stake));
+}
+
+void PageEvents::HoldsEnded() {
+  Send(Event("holdsEnded"));
 }
 
 void PageEvents::Busted() {
-  Send(Event("busted"));
+  Send(Event("busted") + ",\"words\":" + JsonQuoted(texts::Busted));
 }
 
 void PageEvents::Ended() {

@@ -16,6 +16,7 @@ class RecordingListener : public TableListener {
   void FrameMoved(int position) override;
   void HoldChanged(int position, bool held) override;
   void Result(const PlayedHand& hand) override;
+  void HoldsEnded() override { lines.push_back("holds ended"); }
   void Busted() override { lines.push_back("busted"); }
   void Ended() override { lines.push_back("ended"); }
 

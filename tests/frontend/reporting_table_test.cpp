@@ -94,18 +94,32 @@ const HandCase HandCases[] = {
      40,
      JacksDeal,
      {'5', ' ', 0, R, ' ', 13, 'x'},
-     {{10, 49, 15, 32, 8}, {true, true}, 5, {10, 49, 27, 17, 23}, ThreeOfAKind, 15, 50}},
+     {{10, 49, 15, 32, 8},
+      {true, true},
+      5,
+      {10, 49, 27, 17, 23},
+      ThreeOfAKind,
+      15,
+      50,
+      "Three of a kind"}},
     {"SpaceTwiceOnACardThrowsItAway",
      40,
      JacksDeal,
      {'1', ' ', ' ', 0, R, ' ', 13, 'x'},
-     {{10, 49, 15, 32, 8}, {false, true}, 1, {27, 49, 17, 23, 51}, JacksOrBetter, 1, 40}},
+     {{10, 49, 15, 32, 8},
+      {false, true},
+      1,
+      {27, 49, 17, 23, 51},
+      JacksOrBetter,
+      1,
+      40,
+      "Jacks or better"}},
     // AH 2D 3C 4S 8H thrown away for 2H 3H 4H 5H 6H.
     {"NothingHeldReplacesAllFive",
      40,
      {0, 14, 28, 42, 7, 1, 2, 3, 4, 5},
      {'2', 13, 'x'},
-     {{0, 14, 28, 42, 7}, {}, 2, {1, 2, 3, 4, 5}, StraightFlush, 100, 138}},
+     {{0, 14, 28, 42, 7}, {}, 2, {1, 2, 3, 4, 5}, StraightFlush, 100, 138, "Straight Flush"}},
     // AD AC AS AH KS, all held.
     {"AllFiveHeldScoreTheDeal",
      40,
@@ -117,12 +131,13 @@ const HandCase HandCases[] = {
       {13, 26, 39, 0, 51},
       FourOfAKind,
       75,
-      112}},
+      112,
+      "Four of a kind"}},
     {"ABustIsToldToo",
      3,
      JacksDeal,
      {'5', 13, 'x', 'y'},
-     {{10, 49, 15, 32, 8}, {}, 5, {27, 17, 23, 51, 50}, Nothing, 0, -2}},
+     {{10, 49, 15, 32, 8}, {}, 5, {27, 17, 23, 51, 50}, Nothing, 0, -2, "Nothing"}},
 };
 
 class ObservedHand : public ::testing::TestWithParam<HandCase> {};
@@ -142,6 +157,7 @@ TEST_P(ObservedHand, IsToldOnceWithTheDealTheHoldsTheBetAndTheResult) {
   EXPECT_EQ(seen.result, c.expected.result);
   EXPECT_EQ(seen.won, c.expected.won);
   EXPECT_EQ(seen.stake, c.expected.stake);
+  EXPECT_EQ(seen.name, c.expected.name) << "the name the table shows";
   EXPECT_EQ(seen.stake, table.Table().Stake);
 }
 
@@ -185,12 +201,19 @@ TEST(ObservedTable, EveryMomentIsToldByName) {
   ASSERT_TRUE(table.PlayHand(
       JacksDeal, {'5', 0, R, 0, L, 0, L, 0, R, ' ', 0, R, ' ', ' ', ' ', 0, 72, 13, 'x'}));
   const std::vector<std::string> expected = {
-      "prompt 40", "dealt 10 49 15 32 8 bet 5 stake 35",
-      "frame 1",   "frame 0",
-      "frame 4",   "frame 0",
-      "hold 0 on", "frame 1",
-      "hold 1 on", "hold 1 off",
-      "hold 1 on", "result 3 won 15 stake 50",
+      "prompt 40",
+      "dealt 10 49 15 32 8 bet 5 stake 35",
+      "frame 1",
+      "frame 0",
+      "frame 4",
+      "frame 0",
+      "hold 0 on",
+      "frame 1",
+      "hold 1 on",
+      "hold 1 off",
+      "hold 1 on",
+      "holds ended",
+      "result 3 won 15 stake 50",
   };
   EXPECT_EQ(listener.lines, expected);
 }
@@ -201,7 +224,7 @@ TEST(ObservedTable, ABustIsToldAfterItsResult) {
   table.Table().Stake = 3;
   EXPECT_FALSE(table.PlayHand(JacksDeal, {'5', 13, 'x', 'y'}));
   const std::vector<std::string> expected = {"prompt 3", "dealt 10 49 15 32 8 bet 5 stake -2",
-                                             "result 0 won 0 stake -2", "busted"};
+                                             "holds ended", "result 0 won 0 stake -2", "busted"};
   EXPECT_EQ(listener.lines, expected);
 }
 
@@ -210,8 +233,9 @@ TEST(ObservedTable, KeysTypedAheadTellTheSameMoments) {
   ObservedTable table(&listener);
   // Every key is there before the hand starts.
   ASSERT_TRUE(table.PlayHand(JacksDeal, {' ', 0, R, ' ', 13, 'x'}));
-  const std::vector<std::string> expected = {"prompt 40", "dealt 10 49 15 32 8 bet 1 stake 39",
-                                             "frame 1", "hold 1 on", "result 1 won 1 stake 40"};
+  const std::vector<std::string> expected = {"prompt 40",   "dealt 10 49 15 32 8 bet 1 stake 39",
+                                             "frame 1",     "hold 1 on",
+                                             "holds ended", "result 1 won 1 stake 40"};
   EXPECT_EQ(listener.lines, expected);
 }
 

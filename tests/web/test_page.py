@@ -307,7 +307,7 @@ class TableEventsTest(PageTest):
         events = self.browser.js("return vpTest.events().slice(window.vpEventsBefore);")
         names = [e["event"] for e in events]
         self.assertEqual(names, ["dealt", "holdChanged", "frameMoved", "holdChanged",
-                                 "holdChanged", "holdChanged", "result"])
+                                 "holdChanged", "holdChanged", "holdsEnded", "result"])
         dealt = events[0]
         self.assertEqual(dealt["cards"], [deck_script.card(name) for name in row])
         self.assertEqual((dealt["bet"], dealt["stake"]), (5, 35))

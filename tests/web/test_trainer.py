@@ -314,14 +314,21 @@ class TrainerTest(unittest.TestCase):
                     self.assertFalse(p["atOnce"], speed)
                 self.assertGreaterEqual(p["took"], p["ms"] * factor - 1, speed)
         self.assertTrue(all(p["atOnce"] for p in hands["instant"][1]))
-        # Fast clicks are cut short with the pauses: a quarter of the game's
-        # 10 ms, which a busy machine may stretch, but not most of them to a
-        # whole click.
+        # The pauses between the cards shrink, but a click is the game's
+        # 10 ms tone at either speed (1 ms for the two clocks' rounding).
         lengths = {speed: sorted(c["stop"] - c["start"] for c in hands[speed][2])
                    for speed in ("machine", "fast")}
-        median = {speed: values[len(values) // 2] for speed, values in lengths.items()}
-        self.assertGreaterEqual(median["machine"], 0.009)
-        self.assertLess(median["fast"], median["machine"] * 0.75)
+        for speed, values in lengths.items():
+            self.assertGreaterEqual(values[0], 0.009, speed)
+        # The pauses between the cards take a quarter of their time (under
+        # 0.6 of it, for a busy machine), the clicks their whole 10 ms.
+        between = {speed: sum(p["took"] for p in hands[speed][1] if p["ms"] > 10)
+                   for speed in ("machine", "fast")}
+        clicking = {speed: [p["took"] for p in hands[speed][1] if p["ms"] == 10]
+                    for speed in ("machine", "fast")}
+        self.assertLess(between["fast"], between["machine"] * 0.6)
+        self.assertTrue(clicking["fast"])
+        self.assertGreaterEqual(min(clicking["fast"]), 10 - 1)
 
     def test_mute_silences_the_clicks_and_the_volume_sets_the_gain(self):
         self.open(settings={"muted": True, "volume": 0.5})

@@ -68,7 +68,7 @@
           (event.won > 0 ? 'Paid ' + quarters(event.won) : 'Paid nothing') + '; stake ' +
           vp.money(event.stake) + '. Next hand: tap the table or press a key.';
       case 'busted':
-        return 'Sorry, friend, you\u2019re busted! Tap the table or press a key.';
+        return event.words + ' Tap the table or press a key.';
       case 'ended':
         return 'Game over. New game starts again with $10.00.';
       default:

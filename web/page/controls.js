@@ -108,10 +108,10 @@
     // controls go away until the game says what comes next.
     send(codes) {
       const keyboard = this.runner.keyboard;
-      const queued = keyboard.codes.length;
+      const queued = keyboard.pending();
       const waiting = keyboard.waiting();
       keyboard.push(codes);
-      if (keyboard.codes.length > queued || (waiting && !keyboard.waiting())) {
+      if (keyboard.pending() > queued || (waiting && !keyboard.waiting())) {
         this.moment.sent();
       }
     }

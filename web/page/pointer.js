@@ -36,7 +36,7 @@
       if (point === null || this.moment.awaiting) {
         return;
       }
-      const codes = this.planner.tap(this.moment, point, this.keyboard.codes.length > 0);
+      const codes = this.planner.tap(this.moment, point, this.keyboard.pending() > 0);
       if (codes.length === 0) {
         return;
       }

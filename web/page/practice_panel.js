@@ -425,7 +425,7 @@
   };
 
   // Practice beside the table, its button in the title bar, F8 its key.
-  vp.installPractice = function installPractice(runner, factory, trainer) {
+  vp.installPractice = function installPractice(runner, factory, trainer, strategy) {
     const layout = document.getElementById('layout');
     const bar = document.querySelector('header.bar');
     if (layout === null || bar === null || typeof factory !== 'function') {
@@ -449,15 +449,14 @@
       picker: new vp.PracticePicker(Math.random), tables: vp.chartTables || [],
       history: () => (trainer && trainer.stats ? trainer.stats.data.history : []),
       changed: () => {
-        if (vp.strategy && vp.strategy.shown) {
-          vp.strategy.showChosen();
+        if (strategy && strategy.shown) {
+          strategy.showChosen();
         }
       },
     });
-    // Taps and buttons give the game keys through the keyboard's gate: held
-    // back while practice is shown.
-    const gate = runner.keyboard.gate;
-    runner.keyboard.gate = (codes) => !practice.shown && (gate === null || gate(codes));
+    // Taps and buttons give the game keys through the keyboard's gates: held
+    // back (and dropped) while practice is shown.
+    runner.keyboard.addGate(() => !practice.shown);
     window.addEventListener('keydown', (event) => {
       const toggleKey = event.key === 'F8' && !event.ctrlKey && !event.altKey && !event.metaKey;
       const onButton = event.target === button && (event.key === 'Enter' || event.key === ' ');
@@ -472,7 +471,7 @@
       }
     }, { capture: true });
     // The Strategy view marks the lines learnt here.
-    vp.markLearntLines = (body, pay, level) => {
+    const markLearnt = (body, pay, level) => {
       const learnt = vp.practiceLearntLines(chartKey(pay, level), practice.store.load().answers);
       body.querySelectorAll('tr[data-line]').forEach((row) => {
         const is = learnt.has(Number(row.dataset.line));
@@ -481,6 +480,12 @@
         row.title = is ? 'Learnt in practice' : '';
       });
     };
+    if (strategy) {
+      strategy.markLines(markLearnt);
+      if (strategy.shown) {
+        strategy.showChosen();
+      }
+    }
     return practice;
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

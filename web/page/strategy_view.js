@@ -127,6 +127,7 @@
       Object.assign(this, parts);
       this.shown = false;
       this.typed = new Map();  // charts made here, by pay text and level
+      this.lineMarks = [];     // mark(body, pay, level) after a made chart is shown
       this.request = 0;
       this.build();
       this.show(storedChoice());
@@ -182,6 +183,11 @@
       this.showChosen();
     }
 
+    // Another part marks the lines of each chart shown (practice, its learnt lines).
+    markLines(mark) {
+      this.lineMarks.push(mark);
+    }
+
     toggle() {
       this.show(!this.shown);
       storeChoice(this.shown);
@@ -206,14 +212,15 @@
         this.status.textContent = made ? '' : 'Type nine pays and make the chart: it takes a ' +
           'few seconds, while the game goes on.';
         this.body.replaceChildren(...(made ? markup.chart(made) : []));
+        if (made) {
+          this.lineMarks.forEach((mark) => mark(this.body, made.pay.slice(1), this.level()));
+        }
         return;
       }
       this.status.textContent = '';
       const table = this.tables.find((t) => t.key === key);
       this.body.replaceChildren(...markup.chart(table[this.level()]));
-      if (vp.markLearntLines) {
-        vp.markLearntLines(this.body, table.pay, this.level());  // practice's learnt lines
-      }
+      this.lineMarks.forEach((mark) => mark(this.body, table.pay, this.level()));
     }
 
     makeTyped() {

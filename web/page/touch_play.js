@@ -15,46 +15,17 @@
     }, true);
   }
 
-  // Tells `onRead` of every code the game reads from the keyboard, after the
-  // keyboard's own reading (looked up as it is called, so that whatever wraps
-  // the keyboard's methods later still runs).
-  function watchReads(keyboard, onRead) {
-    const own = (name) => Object.getPrototypeOf(keyboard)[name];
-    keyboard.take = function take() {
-      const code = own('take').call(this);
-      if (code >= 0) {
-        onRead(code);
-      }
-      return code;
-    };
-    keyboard.wait = function wait() {
-      return own('wait').call(this).then((code) => {
-        onRead(code);
-        return code;
-      });
-    };
-  }
-
-  vp.installTouchPlay = function installTouchPlay(runner, fullScreen) {
+  // moment: the PlayMoment, told of each event before this part is.
+  vp.installTouchPlay = function installTouchPlay(runner, moment, fullScreen) {
     const element = (id) => document.getElementById(id);
     const canvas = element('table');
-    const moment = new vp.PlayMoment();
     const announcer = new vp.Announcer(element('spoken'), canvas, moment);
-    runner.listen({
-      started: (e) => { moment.started(e); announcer.tell(e); },
-      betPrompt: (e) => { moment.betPrompt(e); announcer.tell(e); },
-      dealt: (e) => { moment.dealt(e); announcer.tell(e); },
-      frameMoved: (e) => { moment.frameMoved(e); announcer.tell(e); },
-      holdChanged: (e) => { moment.holdChanged(e); announcer.tell(e); },
-      result: (e) => { moment.result(e); announcer.tell(e); },
-      busted: (e) => { moment.busted(e); announcer.tell(e); },
-      ended: (e) => { moment.ended(e); announcer.tell(e); },
-    });
+    runner.listen((event) => announcer.tell(event));
     const planner = new vp.TapPlanner();
     const pointer = new vp.TablePointer({ canvas, keyboard: runner.keyboard, moment, planner });
     // The Enter that draws, typed or from the Draw control: the cards and
     // Draw wait for the result.
-    watchReads(runner.keyboard, (code) => {
+    runner.keyboard.onRead((code) => {
       const drawing = planner.drawing;
       planner.keyRead(code, moment);
       if (planner.drawing && !drawing) {

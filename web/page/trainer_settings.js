@@ -27,6 +27,7 @@
     constructor(storage) {
       this.storage = storage;
       this.values = Object.assign({}, DEFAULTS);
+      this.listeners = [];
       let stored = null;
       try {
         stored = storage === null ? null : JSON.parse(storage.getItem(STORAGE_KEY));
@@ -38,6 +39,11 @@
           if (valid(name, stored[name])) this.values[name] = stored[name];
         }
       }
+    }
+
+    // listener(name) hears of each setting changed.
+    onChange(listener) {
+      this.listeners.push(listener);
     }
 
     get(name) {
@@ -57,6 +63,7 @@
       } catch (error) {
         // Kept for this visit.
       }
+      this.listeners.forEach((listener) => listener(name));
       return true;
     }
 

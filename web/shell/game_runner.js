@@ -17,14 +17,23 @@
       this.running = false;
       this.games = 0;
       this.listeners = [];
+      this.morePageMethods = {};
       // How long the game's pauses last: 1 as the game asks, 0 none at all.
       this.pace = 1;
     }
 
+    // pace: a share of the game's own pauses, 0 for none.
+    setPace(pace) {
+      this.pace = Math.max(0, Number(pace) || 0);
+    }
+
     // A pause the game asks for, as long as the page's pace makes it; with
-    // none, the game goes on at once (its order of events is kept).
+    // none, the game goes on at once (its order of events is kept). A pause
+    // while a tone sounds is a click, which keeps its own length at any pace
+    // but none: it is what the player hears.
     pause(milliseconds) {
-      const wait = milliseconds * this.pace;
+      const share = this.pace > 0 && this.speaker.toneIsOn() ? 1 : this.pace;
+      const wait = milliseconds * share;
       if (!(wait > 0)) {
         return Promise.resolve();
       }
@@ -32,8 +41,9 @@
     }
 
     // listener: an object with a method for each event it wants, named as
-    // the event: started, betPrompt, dealt, frameMoved, holdChanged, result,
-    // busted, ended; each is called with the event's object.
+    // the event: started, betPrompt, dealt, frameMoved, holdChanged,
+    // holdsEnded, result, busted, ended; each is called with the event's
+    // object. A function instead hears every event.
     listen(listener) {
       this.listeners.push(listener);
     }
@@ -43,14 +53,22 @@
         this.end();
       }
       for (const listener of this.listeners) {
-        if (typeof listener[event.event] === 'function') {
+        if (typeof listener === 'function') {
+          listener(event);
+        } else if (typeof listener[event.event] === 'function') {
           listener[event.event](event);
         }
       }
     }
 
+    // Methods beside the page's own for every module started from now on.
+    addPageMethods(methods) {
+      Object.assign(this.morePageMethods, methods);
+    }
+
     pageMethods() {
       return {
+        ...this.morePageMethods,
         openCanvas: () => this.screen.open(),
         takeKey: () => this.keyboard.take(),
         waitForKey: () => this.keyboard.wait(),

@@ -3,6 +3,22 @@
 // the next key press keeps: no timer runs while the game waits. Every key
 // that gives the game a code does nothing else on the page (no scrolling, no
 // browser shortcut); the others are left to the browser and the page.
+//
+// The points where other parts of the page take part, each added once and
+// never replaced:
+//   addGate(gate)      gate(codes) is asked, in the order the gates were
+//                      added, before a key's codes are queued (a typed key,
+//                      a tap or a control pushes them). True lets them on to
+//                      the next gate and then to the game; false holds them
+//                      back: the gate has taken them, and may later hand them
+//                      on with pass(gate, codes), which asks only the gates
+//                      after it.
+//   onRead(listener)   listener(code) hears every code the game reads, once
+//                      it is read, in the order read.
+//   onWaiting(listener) listener() hears each time the game waits for a key
+//                      with none queued: it has read every key typed before.
+// pending() tells how many codes wait to be read, waiting() whether the game
+// waits for one now.
 (function (vp) {
   'use strict';
 
@@ -12,6 +28,12 @@
       ['INPUT', 'TEXTAREA', 'SELECT'].includes(target.tagName));
   }
 
+  function tellAll(listeners, ...args) {
+    for (const listener of listeners) {
+      listener(...args);
+    }
+  }
+
   vp.Keyboard = class Keyboard {
     // handlers: { fullScreen(), firstInput(), idleKey(event) -> bool }
     constructor(handlers) {
@@ -19,8 +41,21 @@
       this.codes = [];
       this.waiter = null;
       this.listening = false;
-      // Asked before codes are queued: false keeps them from the game.
-      this.gate = null;
+      this.gates = [];
+      this.readers = [];
+      this.waitingListeners = [];
+    }
+
+    addGate(gate) {
+      this.gates.push(gate);
+    }
+
+    onRead(listener) {
+      this.readers.push(listener);
+    }
+
+    onWaiting(listener) {
+      this.waitingListeners.push(listener);
     }
 
     // Starts a game's keys: nothing typed before counts.
@@ -40,23 +75,50 @@
       return this.waiter !== null;
     }
 
+    pending() {
+      return this.codes.length;
+    }
+
     take() {
       if (this.codes.length === 0) {
         return -1;
       }
-      return this.codes.shift();
+      return this.read(this.codes.shift());
     }
 
     wait() {
-      return new Promise((resolve) => {
+      const read = new Promise((resolve) => {
         this.waiter = resolve;
-      });
+      }).then((code) => this.read(code));
+      tellAll(this.waitingListeners);
+      return read;
+    }
+
+    read(code) {
+      tellAll(this.readers, code);
+      return code;
     }
 
     push(codes) {
-      if (this.gate !== null && !this.gate(codes)) {
-        return;
+      this.passFrom(0, codes);
+    }
+
+    // Codes a gate held back, handed on past it.
+    pass(gate, codes) {
+      const at = this.gates.indexOf(gate);
+      this.passFrom(at < 0 ? this.gates.length : at + 1, codes);
+    }
+
+    passFrom(first, codes) {
+      for (let i = first; i < this.gates.length; i += 1) {
+        if (!this.gates[i](codes)) {
+          return;
+        }
       }
+      this.queue(codes);
+    }
+
+    queue(codes) {
       this.codes.push(...codes);
       if (this.waiter !== null && this.codes.length > 0) {
         const resolve = this.waiter;

@@ -45,10 +45,24 @@
       this.look = null;        // { page, audio }: both clocks at the last look, in seconds
       this.moving = false;     // the audio clock moved at the last look
       this.wanted = false;     // a game is under way
-      this.left = 0;           // tones left out, for the tests and measurements
+      this.leftOutListeners = [];
       this.sleepTimer = null;
       this.volume = 1;     // 0..1 of the loudness
       this.muted = false;  // a muted speaker starts no oscillator
+    }
+
+    // listener() hears of each tone left out as too late to sound.
+    onLeftOut(listener) {
+      this.leftOutListeners.push(listener);
+    }
+
+    setMuted(muted) {
+      this.muted = muted === true;
+    }
+
+    // A tone is on now (whether or not it can be heard).
+    toneIsOn() {
+      return this.toneStartedAt !== null;
     }
 
     setVolume(volume) {
@@ -207,7 +221,7 @@
     start(hertz) {
       const start = this.placeOf(this.toneStartedAt);
       if (start === null) {
-        this.left += 1;
+        for (const listener of this.leftOutListeners) listener();
         return;
       }
       const oscillator = this.context.createOscillator();

@@ -30,18 +30,24 @@
     newGameButton: element('new-game'),
     createModule: globalThis.createVideoPoker,
   });
-  vp.runner = runner;
   // The audio runs while a game does, so that no click waits for it to wake.
   runner.listen({ started: () => speaker.play(), ended: () => speaker.rest() });
+  // The moment of play hears each event before the parts that go by it.
+  const moment = new vp.PlayMoment();
+  runner.listen(moment);
   document.addEventListener('visibilitychange',
     () => speaker.seen(document.visibilityState === 'visible'));
   vp.showFullScreenKeys(element('full-screen-keys'), navigator);
-  vp.coach = vp.installCoachPanel(runner);
-  vp.trainer = vp.installTrainer(runner, speaker, vp.coach);
-  vp.touch = vp.installTouchPlay(runner, toggleFullScreen);
-  vp.strategy = vp.installStrategyView(globalThis.createVideoPoker);
-  vp.practice = vp.installPractice(runner, globalThis.createVideoPoker, vp.trainer);
+  const coach = vp.installCoachPanel(runner);
+  const trainer = vp.installTrainer(runner, speaker, coach, moment);
+  const touch = vp.installTouchPlay(runner, moment, toggleFullScreen);
+  const strategy = vp.installStrategyView(globalThis.createVideoPoker);
+  const practice = vp.installPractice(runner, globalThis.createVideoPoker, trainer, strategy);
   keyboard.attach(window);
+  // The parts, for whatever the page was built with beside its own (the
+  // tests' page); the player's page keeps them to itself.
+  document.dispatchEvent(new CustomEvent('videopoker-assembled', {
+    detail: { runner, speaker, moment, coach, trainer, touch, strategy, practice } }));
 
   // The buttons keep no focus, so Enter and space always reach the game.
   const button = (id, action) => element(id).addEventListener('click', (event) => {

@@ -1,7 +1,9 @@
 // Only in the tests' page (preset web-test), loaded before start.js:
 // window.vpTest lets a test in the browser script the random source and look
-// at the game's state, and counts what the tests and measurements count. The
-// player's page has none of it; here it changes nothing the game does.
+// at the game's state, and counts what the tests and measurements count; the
+// page's parts stand on VideoPoker (runner, trainer, coach, touch, strategy,
+// moment). The player's page has none of it; here it changes nothing the
+// game does.
 //   scriptRandom([n, ...])  the next Random calls take these numbers, each
 //                           modulo the range asked for, then the real source
 //   screenIndices()         the kernel's 640 x 350 colour indices, row by row
@@ -13,17 +15,20 @@
 //   keysRead()              codes the game has read in this game
 //   presented()             pictures drawn on the canvas
 //   pricingMs(), warmUpMs() the coach's pricing per hand and its warm-up a game
+//   decisionMs()            from each Enter the warning held to its warning or draw
 //   events()                every table event of this page, oldest first
 //   waitingForKey(), running(), games(), consoleText()
 (function (vp) {
   'use strict';
 
   const scripted = [];
-  const counts = { keysRead: 0, presented: 0 };
+  const counts = { keysRead: 0, presented: 0, leftOut: 0 };
   const pricingMs = [];
   const warmUpMs = [];
+  const decisionMs = [];
   const events = [];
 
+  // The measurements of the screen and the coach, around their methods.
   function wrap(prototype, name, around) {
     const original = prototype[name];
     prototype[name] = function wrapped(...args) {
@@ -31,30 +36,6 @@
     };
   }
 
-  wrap(vp.GameRunner.prototype, 'pageMethods', function (original) {
-    return Object.assign(original(), {
-      scriptedRandom: () => (scripted.length > 0 ? scripted.shift() : -1),
-    });
-  });
-  wrap(vp.GameRunner.prototype, 'tell', function (original, [event]) {
-    events.push(event);
-    return original();
-  });
-  wrap(vp.Keyboard.prototype, 'listen', function (original) {
-    counts.keysRead = 0;
-    return original();
-  });
-  wrap(vp.Keyboard.prototype, 'take', function (original) {
-    const code = original();
-    if (code >= 0) counts.keysRead += 1;
-    return code;
-  });
-  wrap(vp.Keyboard.prototype, 'wait', function (original) {
-    return original().then((code) => {
-      counts.keysRead += 1;
-      return code;
-    });
-  });
   wrap(vp.ScreenView.prototype, 'draw', function (original) {
     if (this.hasPicture) counts.presented += 1;
     return original();
@@ -76,9 +57,29 @@
     });
   }
 
-  const runner = () => vp.runner;
+  // The game's keys, events and clicks through the points the page's parts
+  // use; the parts on VideoPoker, for the tests to drive and read.
+  let parts = null;
+  document.addEventListener('videopoker-assembled', (event) => {
+    parts = event.detail;
+    const { runner, speaker, trainer } = parts;
+    runner.addPageMethods({
+      scriptedRandom: () => (scripted.length > 0 ? scripted.shift() : -1),
+    });
+    runner.listen((tableEvent) => {
+      if (tableEvent.event === 'started') counts.keysRead = 0;
+      events.push(tableEvent);
+    });
+    runner.keyboard.onRead(() => { counts.keysRead += 1; });
+    speaker.onLeftOut(() => { counts.leftOut += 1; });
+    if (trainer !== null) trainer.warning.onDecided((ms) => decisionMs.push(ms));
+    Object.assign(vp, { runner, trainer, coach: parts.coach, touch: parts.touch,
+      strategy: parts.strategy, moment: parts.moment, practice: parts.practice });
+  });
+
+  const runner = () => parts.runner;
   const module = () => {
-    if (!runner() || runner().module === null) {
+    if (parts === null || runner().module === null) {
       throw new Error('no game module yet');
     }
     return runner().module;
@@ -99,7 +100,7 @@
     view: () => Object.assign({ scaleX: runner().screen.layout.scaleX,
       scaleY: runner().screen.layout.scaleY }, runner().screen.layout.view),
     blownUpCanvas: () => runner().screen.blownUpCanvas(),
-    clicksLeftOut: () => runner().speaker.left,
+    clicksLeftOut: () => counts.leftOut,
     waitingForKey: () => runner().running && runner().keyboard.waiting(),
     keysRead: () => counts.keysRead,
     running: () => runner().running,
@@ -109,5 +110,6 @@
     pricingMs: () => pricingMs.slice(),
     warmUpMs: () => warmUpMs.slice(),
     events: () => events.slice(),
+    decisionMs: () => decisionMs.slice(),
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

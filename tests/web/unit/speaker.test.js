@@ -78,6 +78,8 @@ function setUp(stall = null) {
       return context;
     }
   }, () => clock.now);
+  const leftOut = { count: 0 };
+  speaker.onLeftOut(() => { leftOut.count += 1; });
   // Moves both clocks on together.
   const pass = (ms) => {
     clock.now += ms;
@@ -105,7 +107,7 @@ function setUp(stall = null) {
     pass(ms);
   };
   const live = () => timers.filter((t) => t.f !== null);
-  return { speaker, pass, click, begin, wait, live, context: () => context, clock };
+  return { leftOut, speaker, pass, click, begin, wait, live, context: () => context, clock };
 }
 
 // The game's rhythm: a 10 ms click and a 200 ms pause for each card turned.
@@ -240,9 +242,9 @@ test('a hidden page sleeps and wakes when seen again', () => {
 // Every click played keeps the game's rhythm on the audio clock: placed
 // ahead of the clock as it was scheduled, as long as the tone, and a card's
 // pause after the one before; the ones that could not be are left out.
-function checkRhythm(speaker, context, clicks) {
+function checkRhythm(leftOut, context, clicks) {
   const played = context.oscillators;
-  assert.strictEqual(played.length + speaker.left, clicks);
+  assert.strictEqual(played.length + leftOut.count, clicks);
   for (const oscillator of played) {
     assert.ok(Math.abs(oscillator.stoppedAt - oscillator.startedAt - 0.010) < 1e-9);
   }
@@ -261,8 +263,8 @@ test('a clock that stands still gets no clicks, and none run together after it',
     [{ ms: 500, state: 'running' }, 3],
     [{ ms: 300, state: 'running' }, 2],
   ];
-  for (const [stall, leftOut] of cases) {
-    const { speaker, click, pass, begin, context } = setUp(stall);
+  for (const [stall, expectedLeft] of cases) {
+    const { speaker, click, pass, begin, context, leftOut } = setUp(stall);
     const scheduledAt = [];
     begin();
     for (let i = 0; i < 5; i += 1) {
@@ -270,42 +272,42 @@ test('a clock that stands still gets no clicks, and none run together after it',
       scheduledAt.push(context().currentTime);
       pass(200);
     }
-    const played = checkRhythm(speaker, context(), 5);
-    assert.strictEqual(speaker.left, leftOut, JSON.stringify(stall));
+    const played = checkRhythm(leftOut, context(), 5);
+    assert.strictEqual(leftOut.count, expectedLeft, JSON.stringify(stall));
     played.forEach((oscillator, i) => {
-      assert.ok(oscillator.startedAt > scheduledAt[leftOut + i], `click ${i} late`);
+      assert.ok(oscillator.startedAt > scheduledAt[expectedLeft + i], `click ${i} late`);
     });
   }
 });
 
 test('a clock that ticks once as it wakes, then stands still, gets no clicks', () => {
-  const { speaker, click, pass, begin, context } = setUp({ ms: 1000, state: 'running' });
+  const { speaker, click, pass, begin, context, leftOut } = setUp({ ms: 1000, state: 'running' });
   begin();
   context().currentTime += 0.003;  // the last render of the sleep, seen late
   deal(click, pass, 4);
   assert.strictEqual(context().oscillators.length, 0);
-  assert.strictEqual(speaker.left, 4);
+  assert.strictEqual(leftOut.count, 4);
 });
 
 test('after waking from a hidden page the clicks keep their rhythm again', () => {
-  const { speaker, click, pass, begin, context } = setUp({ ms: 900, state: 'running' });
+  const { speaker, click, pass, begin, context, leftOut } = setUp({ ms: 900, state: 'running' });
   begin();
   pass(1000);
   deal(click, pass);
-  assert.strictEqual(speaker.left, 0);
+  assert.strictEqual(leftOut.count, 0);
   speaker.seen(false);
   pass(5000);
   speaker.seen(true);
   deal(click, pass);  // the first five of the draw sound while it wakes: left out
   deal(click, pass);
   const played = context().oscillators;
-  assert.strictEqual(speaker.left, 5);
+  assert.strictEqual(leftOut.count, 5);
   assert.strictEqual(played.length, 10);
-  checkRhythm({ left: 0 }, { oscillators: played.slice(5) }, 5);
+  checkRhythm({ count: 0 }, { oscillators: played.slice(5) }, 5);
 });
 
 test('a tone that began while the clock stood still is left out whole', () => {
-  const { speaker, pass, begin, context } = setUp({ ms: 300, state: 'running' });
+  const { speaker, pass, begin, context, leftOut } = setUp({ ms: 300, state: 'running' });
   begin();
   speaker.toneOn(4000);
   pass(400);  // the clock moves while the tone is on
@@ -314,5 +316,5 @@ test('a tone that began while the clock stood still is left out whole', () => {
   pass(10);
   speaker.toneOff();
   assert.strictEqual(context().oscillators.length, 1);
-  assert.strictEqual(speaker.left, 1);
+  assert.strictEqual(leftOut.count, 1);
 });

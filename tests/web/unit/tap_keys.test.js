@@ -145,7 +145,7 @@ test('the words for a hand, from the deal to the result', () => {
     { event: 'holdChanged', position: 1, held: false },
     { event: 'result', hand: 'Two pair', category: 2, cards: [12, 25, 1, 14, 50],
       held: [true, false, true, false, true], bet: 5, won: 10, stake: 45 },
-    { event: 'busted' },
+    { event: 'busted', words: 'Sorry, friend, you\'re busted!' },
     { event: 'ended' },
   ];
   for (const event of events) {
@@ -161,7 +161,7 @@ test('the words for a hand, from the deal to the result', () => {
     'HOLD off: ten of diamonds',
     'Two pair: King of hearts, King of diamonds, two of hearts, two of diamonds, ' +
       'Queen of spades. Paid 10 quarters; stake $11.25. Next hand: tap the table or press a key.',
-    'Sorry, friend, you\u2019re busted! Tap the table or press a key.',
+    'Sorry, friend, you\'re busted! Tap the table or press a key.',
     'Game over. New game starts again with $10.00.',
   ]);
 });

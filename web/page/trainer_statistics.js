@@ -1,0 +1,63 @@
+// Every hand played, priced after the game has gone on (so that pricing
+// never holds up the table), counted in the lasting statistics and shown in
+// their box, with the export and the reset. Whoever draws from the hands
+// priced hears of each (handPriced) and of a reset.
+(function (vp) {
+  'use strict';
+
+  const view = () => vp.trainerMarkup;
+
+  vp.TrainerStatistics = class TrainerStatistics {
+    // parts: { stats (TrainerStats), module() -> the game's module or null }
+    constructor(parts) {
+      Object.assign(this, parts);
+      this.box = vp.coachMarkup.element('div');
+      this.listeners = [];
+      this.show();
+    }
+
+    // listener: { handPriced(coin, sameGame), reset() }
+    listen(listener) {
+      this.listeners.push(listener);
+    }
+
+    // The table's event: the dealt hand is the one priced.
+    result(event) {
+      const module = this.module();
+      const hand = {
+        cards: event.dealt.map(Number), bet: Number(event.bet), won: Number(event.won),
+        result: event.hand, category: Number(event.category), hold: vp.holdMask(event.held),
+      };
+      setTimeout(() => this.handPlayed(module, hand), 0);
+    }
+
+    handPlayed(module, hand) {
+      if (module === null) {
+        return;
+      }
+      const priced = new vp.CoachModule(module).analyze(hand.cards, hand.hold, hand.bet);
+      if (priced === null) {
+        return;
+      }
+      const coin = { dealt: priced.dealt, hold: hand.hold, best: Number(priced.best[0].mask),
+        bet: hand.bet, won: hand.won, result: hand.result, category: hand.category,
+        chosenValue: Number(priced.chosen.value), bestValue: Number(priced.best[0].value),
+        mistake: priced.mistake === true, betCost: Number(priced.bet_cost) };
+      this.stats.record(coin);
+      this.show();
+      const sameGame = module === this.module();
+      this.listeners.forEach((listener) => listener.handPriced(coin, sameGame));
+    }
+
+    reset() {
+      this.stats.reset();
+      this.show();
+      this.listeners.forEach((listener) => listener.reset());
+    }
+
+    show() {
+      this.box.replaceChildren(view().statistics(this.stats,
+        Object.assign(vp.exportActions(this.stats), { reset: () => this.reset() })));
+    }
+  };
+})(globalThis.VideoPoker = globalThis.VideoPoker || {});
