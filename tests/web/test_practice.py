@@ -235,7 +235,7 @@ class DesktopPracticeTest(unittest.TestCase):
             const out = [];
             for (let i = 0; i < 600; i += 1) {
               const d = VideoPoker.practice.picker.next({ review: null,
-                history: VideoPoker.trainer.stats.data.history, hard: [] });
+                history: VideoPoker.practice.history(), hard: [] });
               out.push(d.source === 'mistake' ? d.cards.slice().sort().join(' ') : d.source);
             }
             return out;""")

@@ -343,8 +343,11 @@
 
     // The trainer's history, latest first; each opens to its 32 holds.
     showPast() {
-      const hands = this.history().filter((h) => h !== null && typeof h === 'object' &&
-        vp.practiceStore.isDeal(h.dealt) && Array.isArray(h.held)).slice(-PAST_SHOWN).reverse();
+      const all = this.history();
+      const hands = all.map((h, i) => (h !== null && typeof h === 'object' ?
+        Object.assign({}, h, { hand: Number.isInteger(h.hand) ? h.hand : i + 1 }) : null))
+        .filter((h) => h !== null && vp.practiceStore.isDeal(h.dealt) && Array.isArray(h.held))
+        .slice(-PAST_SHOWN).reverse();
       if (hands.length === 0) {
         this.pastBox.replaceChildren(element('p', { text: 'No hand played yet.' }));
         return;
@@ -353,7 +356,8 @@
         const b = element('button', { type: 'button', class: 'practice-past-hand',
           'data-hand': String(h.hand), 'aria-label': 'Hand ' + h.hand + ': ' +
             h.dealt.map((c) => spoken(c)).join(', ') },
-        ['Hand ' + h.hand + ' ', cardsOf(h.dealt), h.cost > 0 ? ' \u00b7 a mistake' : '']);
+        ['Hand ' + h.hand + ' ', cardsOf(h.dealt), h.bestValue > h.heldValue ? ' \u00b7 a mistake' :
+          '']);
         b.addEventListener('click', () => this.openPast(h));
         return element('li', {}, [b]);
       })));
@@ -424,6 +428,16 @@
     }
   };
 
+  // The trainer's latest hands, oldest first; none without a trainer.
+  function trainerHands(trainer) {
+    if (!trainer || !trainer.stats) {
+      return [];
+    }
+    const stats = trainer.stats;
+    const hands = typeof stats.hands === 'function' ? stats.hands() : stats.data.history;
+    return Array.isArray(hands) ? hands : [];
+  }
+
   // Practice beside the table, its button in the title bar, F8 its key.
   vp.installPractice = function installPractice(runner, factory, trainer, strategy) {
     const layout = document.getElementById('layout');
@@ -447,7 +461,7 @@
     const practice = new vp.Practice({
       root, button, module: new vp.PracticeModule(factory), store: new vp.PracticeStore(storage),
       picker: new vp.PracticePicker(Math.random), tables: vp.chartTables || [],
-      history: () => (trainer && trainer.stats ? trainer.stats.data.history : []),
+      history: () => trainerHands(trainer),
       changed: () => {
         if (strategy && strategy.shown) {
           strategy.showChosen();
