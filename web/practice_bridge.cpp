@@ -49,8 +49,13 @@ std::optional<vp::DealtCards> CardsOf(const std::array<int, 5>& values) {
   return cards;
 }
 
-vp::ChartLevel LevelOf(int simple) {
-  return simple != 0 ? vp::ChartLevel::Simple : vp::ChartLevel::Full;
+// The level's chart on the pay table of nine multipliers (simple when
+// simple is not zero), made first where it is not yet; none for a
+// multiplier out of range.
+const vp::Chart* LevelChart(const std::array<int, 9>& multipliers, int simple) {
+  const auto pay = PayOf(multipliers);
+  if (!pay) return nullptr;
+  return &Charts().Of(*pay, simple != 0 ? vp::ChartLevel::Simple : vp::ChartLevel::Full);
 }
 
 }  // namespace
@@ -63,10 +68,10 @@ EMSCRIPTEN_KEEPALIVE const char* vp_practice_chart_json(int jacks, int two_pair,
                                                         int straight, int flush, int full_house,
                                                         int four, int straight_flush, int royal,
                                                         int simple) {
-  const auto pay =
-      PayOf({jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal});
-  if (!pay) return vp::page::Handed("null");
-  return vp::page::Handed(vp::ChartLinesJson(Charts().Of(*pay, LevelOf(simple))));
+  const vp::Chart* chart = LevelChart(
+      {jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal}, simple);
+  if (chart == nullptr) return vp::page::Handed("null");
+  return vp::page::Handed(vp::ChartLinesJson(*chart));
 }
 
 // Five cards held as the mask says, priced per coin on the pay table and
@@ -77,13 +82,13 @@ EMSCRIPTEN_KEEPALIVE const char* vp_practice_answer_json(
     int c0, int c1, int c2, int c3, int c4, int hold, int jacks, int two_pair, int three,
     int straight, int flush, int full_house, int four, int straight_flush, int royal, int simple) {
   const auto cards = CardsOf({c0, c1, c2, c3, c4});
-  const auto pay =
-      PayOf({jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal});
-  if (!cards || !pay || hold < 0 || hold > 31) return vp::page::Handed("null");
+  if (!cards || hold < 0 || hold > 31) return vp::page::Handed("null");
+  const vp::Chart* chart = LevelChart(
+      {jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal}, simple);
+  if (chart == nullptr) return vp::page::Handed("null");
   const vp::HandAnalysis hand =
-      vp::AnalyzeHand(vp::HandRecord{*cards, static_cast<unsigned>(hold), 1}, *pay);
-  const vp::Chart& chart = Charts().Of(*pay, LevelOf(simple));
-  return vp::page::Handed(vp::PracticeAnswerJson(hand, vp::ReadByChart(hand, chart)));
+      vp::AnalyzeHand(vp::HandRecord{*cards, static_cast<unsigned>(hold), 1}, chart->pay);
+  return vp::page::Handed(vp::PracticeAnswerJson(hand, vp::ReadByChart(hand, *chart)));
 }
 
 // The level's hardest decisions on the pay table (see HardDealsJson); null
@@ -92,10 +97,9 @@ EMSCRIPTEN_KEEPALIVE const char* vp_practice_hard_json(int jacks, int two_pair, 
                                                        int straight, int flush, int full_house,
                                                        int four, int straight_flush, int royal,
                                                        int simple) {
-  const auto pay =
-      PayOf({jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal});
-  if (!pay) return vp::page::Handed("null");
-  const vp::Chart& chart = Charts().Of(*pay, LevelOf(simple));
-  return vp::page::Handed(vp::HardDealsJson(chart, vp::HardDeals(chart, kHardDealsHanded)));
+  const vp::Chart* chart = LevelChart(
+      {jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal}, simple);
+  if (chart == nullptr) return vp::page::Handed("null");
+  return vp::page::Handed(vp::HardDealsJson(*chart, vp::HardDeals(*chart, kHardDealsHanded)));
 }
 }
