@@ -21,15 +21,20 @@ struct HardDeal {
   double gap = 0;           // per coin: the chart's hold minus that rival hold
   double departure = 0;     // per coin: the best hold minus the chart's
   double weight = 0;        // deals times (closeness + departure): how much it is worth practising
+  double kind_weight = 0;   // the weights of every deal of its kind (line and rival) added
+  double pick = 0;          // its share of its kind's weight among the deals handed out
 };
 
 // Holds closer than this (per coin) count as a close decision; the closer,
 // the harder, and a rival hold worth more than the chart's is the closest.
 inline constexpr double kCloseDecision = 0.05;
 
-// The hardest decisions of the chart over every class of deals, the
-// weightiest first, at most `most` of them. Takes every deal's 32 holds:
-// well under a second natively.
-std::vector<HardDeal> HardDeals(const Chart& chart, std::size_t most);
+// The hardest decisions of the chart over every class of deals: the
+// weightiest `kinds` kinds of decision (a deciding line against a rival
+// line), weightiest first, each with at most `per_kind` of its weightiest
+// deals. Picking a deal as likely as its `pick` picks a kind as likely as
+// its weight: as it is dealt, times how close and costly it is. Takes every
+// deal's 32 holds: well under a second natively.
+std::vector<HardDeal> HardDeals(const Chart& chart, std::size_t kinds, std::size_t per_kind);
 
 }  // namespace vp

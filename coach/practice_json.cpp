@@ -50,7 +50,8 @@ std::string HardDealsJson(const Chart& chart, const std::vector<HardDeal>& hard)
     text += "{\"cards\":" + JsonCards(h.cards, 31) + ",\"deals\":" + std::to_string(h.deals) +
             ",\"line\":" + PrintedLine(rows, h.line, lines) +
             ",\"rival\":" + PrintedLine(rows, h.rival, lines) + ",\"gap\":" + Number(h.gap) +
-            ",\"departure\":" + Number(h.departure) + ",\"weight\":" + Number(h.weight) + "}";
+            ",\"departure\":" + Number(h.departure) + ",\"weight\":" + Number(h.weight) +
+            ",\"kind_weight\":" + Number(h.kind_weight) + ",\"pick\":" + Number(h.pick) + "}";
   }
   return text + "]";
 }

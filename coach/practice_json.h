@@ -18,8 +18,8 @@ std::string PracticeAnswerJson(const HandAnalysis& hand, const ChartVerdict& ver
 std::string ChartLinesJson(const Chart& chart);
 
 // The hard decisions as a JSON array, lines counted as printed, the first 1:
-// each with its cards, deals, line, rival line, gap and departure per coin
-// and weight.
+// each with its cards, deals, line, rival line, gap and departure per coin,
+// weight, its kind's weight and its pick.
 std::string HardDealsJson(const Chart& chart, const std::vector<HardDeal>& hard);
 
 }  // namespace vp

@@ -15,8 +15,9 @@
 
 namespace {
 
-// How many of the hardest decisions the page is handed.
-constexpr std::size_t kHardDealsHanded = 400;
+// How many kinds of the hardest decisions the page is handed, and deals of each.
+constexpr std::size_t kHardKinds = 40;
+constexpr std::size_t kHardDealsOfAKind = 12;
 
 vp::LevelCharts& Charts() {
   static vp::LevelCharts charts;
@@ -100,6 +101,7 @@ EMSCRIPTEN_KEEPALIVE const char* vp_practice_hard_json(int jacks, int two_pair, 
   const vp::Chart* chart = LevelChart(
       {jacks, two_pair, three, straight, flush, full_house, four, straight_flush, royal}, simple);
   if (chart == nullptr) return vp::page::Handed("null");
-  return vp::page::Handed(vp::HardDealsJson(*chart, vp::HardDeals(*chart, kHardDealsHanded)));
+  return vp::page::Handed(
+      vp::HardDealsJson(*chart, vp::HardDeals(*chart, kHardKinds, kHardDealsOfAKind)));
 }
 }

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "chart/chart_cost.h"
 #include "chart/chart_search.h"
@@ -23,11 +25,12 @@ namespace {
 
 constexpr double kTolerance = 1e-9;  // per coin; the weights are doubles
 constexpr double kAllDeals = 2'598'960;
+constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 
-TEST(HardDeals, EachIsTheChartsReadingOfItsDealWeightiestFirst) {
+TEST(HardDeals, EachIsTheChartsReadingOfItsDeal) {
   const Chart& chart = GameChart();
-  const std::vector<HardDeal> hard = HardDeals(chart, 300);
-  ASSERT_EQ(hard.size(), 300u);
+  const std::vector<HardDeal> hard = HardDeals(chart, 30, 10);
+  ASSERT_GE(hard.size(), 30u);
   std::set<DealtCards> seen;
   for (std::size_t i = 0; i < hard.size(); ++i) {
     const HardDeal& h = hard[i];
@@ -35,7 +38,7 @@ TEST(HardDeals, EachIsTheChartsReadingOfItsDealWeightiestFirst) {
                  " " + CardName(h.cards[3]) + " " + CardName(h.cards[4]));
     EXPECT_TRUE(seen.insert(h.cards).second);
     if (i > 0) {
-      EXPECT_GE(hard[i - 1].weight, h.weight);
+      EXPECT_GE(hard[i - 1].kind_weight, h.kind_weight);
     }
     const HandAnalysis hand = AnalyzeHand({h.cards, 0, 1}, chart.pay);
     const ChartVerdict verdict = ReadByChart(hand, chart);
@@ -57,7 +60,7 @@ TEST(HardDeals, EachIsTheChartsReadingOfItsDealWeightiestFirst) {
 TEST(HardDeals, HoldEveryDepartureOfTheChartFromPerfectPlay) {
   const PaySchedule nine_six = ParsePaySchedule("1,2,3,4,6,9,25,50,800");
   const MadeChart made = MakeChart(nine_six, ChartLevel::Simple);
-  const std::vector<HardDeal> hard = HardDeals(made.chart, std::numeric_limits<std::size_t>::max());
+  const std::vector<HardDeal> hard = HardDeals(made.chart, kAll, kAll);
   double lost = 0;
   std::uint64_t deals = 0;
   for (const HardDeal& h : hard) {
@@ -71,14 +74,40 @@ TEST(HardDeals, HoldEveryDepartureOfTheChartFromPerfectPlay) {
   EXPECT_LE(deals, static_cast<std::uint64_t>(kAllDeals));
 }
 
-TEST(HardDeals, FewerAskedTheWeightiestOfAll) {
-  const std::vector<HardDeal> all = HardDeals(GameChart(), std::numeric_limits<std::size_t>::max());
-  const std::vector<HardDeal> few = HardDeals(GameChart(), 10);
-  ASSERT_EQ(few.size(), 10u);
-  ASSERT_GT(all.size(), 10u);
-  EXPECT_NEAR(few.front().weight, all.front().weight, kTolerance);
-  EXPECT_GE(few.back().weight, all[10].weight);
-  EXPECT_TRUE(HardDeals(GameChart(), 0).empty());
+TEST(HardDeals, TheWeightiestKindsWithTheirWeightiestDeals) {
+  const std::vector<HardDeal> all = HardDeals(GameChart(), kAll, kAll);
+  const std::vector<HardDeal> few = HardDeals(GameChart(), 3, 4);
+  using Kind = std::pair<std::size_t, std::size_t>;
+  std::map<Kind, double> totals;
+  std::map<Kind, std::vector<double>> weights;
+  for (const HardDeal& h : all) {
+    totals[{h.line, h.rival}] += h.weight;
+    weights[{h.line, h.rival}].push_back(h.weight);
+  }
+  ASSERT_GT(totals.size(), 3u);
+  std::vector<double> kind_totals;
+  for (const auto& [kind, total] : totals) kind_totals.push_back(total);
+  std::sort(kind_totals.rbegin(), kind_totals.rend());
+  std::map<Kind, std::vector<double>> picked;
+  for (const HardDeal& h : few) {
+    const Kind kind{h.line, h.rival};
+    EXPECT_NEAR(h.kind_weight, totals[kind], kTolerance);
+    picked[kind].push_back(h.weight);
+  }
+  ASSERT_EQ(picked.size(), 3u);
+  double picks = 0;
+  for (const auto& [kind, chosen] : picked) {
+    EXPECT_GE(totals[kind], kind_totals[2] - kTolerance);
+    std::vector<double> heaviest = weights[kind];
+    std::sort(heaviest.rbegin(), heaviest.rend());
+    heaviest.resize(std::min<std::size_t>(4, heaviest.size()));
+    EXPECT_EQ(chosen.size(), heaviest.size());
+    for (std::size_t i = 0; i < chosen.size(); ++i) EXPECT_NEAR(chosen[i], heaviest[i], kTolerance);
+  }
+  // A kind's picks add up to its weight.
+  for (const HardDeal& h : few) picks += h.pick;
+  EXPECT_NEAR(picks, kind_totals[0] + kind_totals[1] + kind_totals[2], 1e-6);
+  EXPECT_TRUE(HardDeals(GameChart(), 0, 10).empty());
 }
 
 TEST(LevelCharts, KeepTheGamesChartAndMakeAnyOtherOnce) {

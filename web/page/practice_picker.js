@@ -1,7 +1,7 @@
 // Which deal practice shows next: a deal that is due to come back first;
 // otherwise, by the random source, one of the player's own mistakes from the
 // trainer's history (the costlier the likelier), one of the level's hardest
-// decisions (the weightier the likelier, its suits exchanged at random), or
+// decisions (each kind as likely as its weight, its suits exchanged at random), or
 // a random deal, so that nothing is learnt by elimination. The random
 // source (numbers in [0, 1)) is given, so that a test can fix it.
 (function (vp) {
@@ -75,7 +75,7 @@
     }
 
     // sources: { review (a due review or null), history (the trainer's),
-    //            hard (the level's hardest decisions: cards, weight, line) }
+    //            hard (the level's hardest decisions: cards, pick, line) }
     // -> { cards, source, review?, line? }
     next(sources) {
       if (sources.review) {
@@ -90,7 +90,7 @@
         return { cards: this.shuffled(mistake.cards), source: 'mistake' };
       }
       if (pick < MISTAKES + HARD && hard.length > 0) {
-        const deal = hard[this.weighted(hard, (h) => h.weight)];
+        const deal = hard[this.weighted(hard, (h) => h.pick)];
         return { cards: this.shuffled(this.resuited(deal.cards)), source: 'hard',
           line: deal.line };
       }

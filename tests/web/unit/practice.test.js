@@ -223,7 +223,7 @@ test('deals from a history with planted mistakes favour the costliest', () => {
 
 test('each source is taken by the fixed random numbers, a due review before any', () => {
   const history = [historyHand(['AH', 'KH', 'QH', 'JH', '2C'], 0.5)];
-  const hard = [{ cards: ['7H', '8H', 'TH', '2D', 'AC'], weight: 1, line: 13 }];
+  const hard = [{ cards: ['7H', '8H', 'TH', '2D', 'AC'], pick: 1, line: 13 }];
   const review = { cards: DEAL, chart: CHART, line: 9, due: 1, shown: 0, rights: 0 };
   const cases = [[0.1, 'mistake'], [0.5, 'hard'], [0.9, 'random']];
   for (const [number, source] of cases) {
@@ -236,9 +236,27 @@ test('each source is taken by the fixed random numbers, a due review before any'
   assert.strictEqual(picker.next({ review: null, history: [], hard: [] }).source, 'random');
 });
 
+test('hard deals are drawn as likely as their picks', () => {
+  const hard = [{ cards: ['7H', '8H', 'TH', '2D', 'AC'], pick: 3, line: 13 },
+    { cards: ['JH', 'QH', '2D', '3D', 'AC'], pick: 1, line: 12 }];
+  const picker = new vp.PracticePicker(seeded(9));
+  const lines = { 12: 0, 13: 0 };
+  let drawn = 0;
+  for (let i = 0; i < 4000; i += 1) {
+    const deal = picker.next({ review: null, history: [], hard });
+    if (deal.source === 'hard') {
+      lines[deal.line] += 1;
+      drawn += 1;
+    }
+  }
+  // 3 : 1 (tolerance 4 points); 80 % of draws with no mistakes to give.
+  assert.ok(Math.abs(lines[13] / drawn - 0.75) < 0.04, JSON.stringify(lines));
+  assert.ok(Math.abs(drawn / 4000 - 0.8) < 0.04, String(drawn));
+});
+
 test('a hard deal keeps its ranks and the shape of its suits; a random deal is five cards', () => {
   const picker = new vp.PracticePicker(seeded(3));
-  const hard = [{ cards: ['7H', '8H', 'TH', '2D', 'AC'], weight: 1, line: 13 }];
+  const hard = [{ cards: ['7H', '8H', 'TH', '2D', 'AC'], pick: 1, line: 13 }];
   for (let i = 0; i < 50; i += 1) {
     const deal = picker.next({ review: null, history: [], hard });
     assert.strictEqual(new Set(deal.cards).size, 5);
