@@ -20,5 +20,20 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/deb-tools.cmake)
+# What deb-tools.cmake dates the package by: the commit of the sources, or
+# without git the release date at midnight UTC, counted in days from the
+# civil date (years from March, so that the leap day ends a year).
+set(CPACK_VP_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+string(REGEX MATCH "^([0-9]+)-([0-9][0-9])-([0-9][0-9])$" release_date ${VP_RELEASE_DATE})
+math(EXPR year "${CMAKE_MATCH_1}")
+math(EXPR month "1${CMAKE_MATCH_2} - 100")  # "08" is no octal number
+math(EXPR day "1${CMAKE_MATCH_3} - 100")
+if(month LESS_EQUAL 2)
+  math(EXPR year "${year} - 1")
+endif()
+math(EXPR era_year "${year} % 400")
+math(EXPR year_day "(153 * ((${month} + 9) % 12) + 2) / 5 + ${day} - 1")
+math(EXPR era_day "${era_year} * 365 + ${era_year} / 4 - ${era_year} / 100 + ${year_day}")
+math(EXPR CPACK_VP_RELEASE_EPOCH "((${year} / 400) * 146097 + ${era_day} - 719468) * 86400")
 
 include(CPack)

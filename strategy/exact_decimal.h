@@ -14,6 +14,10 @@ inline constexpr int kDecimalsShown = 6;
 // rounded half up; numerator >= 0, denominator > 0.
 std::string DecimalText(Wide numerator, Wide denominator, int decimals);
 
+// The double nearest to numerator / denominator, ties to even, worked out
+// exactly; numerator >= 0, 0 < denominator < 2^126.
+double NearestDouble(Wide numerator, Wide denominator);
+
 // The greatest common divisor of a and b, both >= 0; 1 when both are 0.
 Wide GreatestCommonDivisor(Wide a, Wide b);
 

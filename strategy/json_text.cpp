@@ -1,8 +1,10 @@
 #include "strategy/json_text.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "strategy/category_names.h"
+#include "strategy/exact_decimal.h"
 
 namespace vp {
 
@@ -32,6 +34,16 @@ std::string JsonBool(bool value) {
 
 std::string JsonDecimal(std::string_view decimal_text) {
   return JsonQuoted(decimal_text);
+}
+
+std::string JsonNumber(Wide numerator, Wide denominator) {
+  const double value = NearestDouble(numerator, denominator);
+  // printf and strtod of the C locale, which these programs never leave.
+  char text[32];
+  for (int digits = 1;; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (digits == 17 || std::strtod(text, nullptr) == value) return text;
+  }
 }
 
 std::string JsonCards(const DealtCards& dealt, unsigned hold) {

@@ -17,7 +17,8 @@ inline constexpr std::uint64_t kLargestMultiplier = 1'000'000'000;
 PaySchedule GamePaySchedule();
 
 // Nine multipliers, JacksOrBetter to RoyalFlush, separated by commas, e.g.
-// "1,2,3,4,6,9,25,50,800". Throws BadInput when it is anything else.
+// "1,2,3,4,6,9,25,50,800". Throws BadInput when it is anything else, or
+// when it pays nothing at all.
 PaySchedule ParsePaySchedule(std::string_view text);
 
 // The nine multipliers in the form ParsePaySchedule reads.

@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "tests/strategy/program_run.h"
+#include "tests/companion/program_run.h"
 
 namespace {
 

@@ -68,7 +68,10 @@ TEST_P(AgainstTheProgram, RanksAllThirtyTwoHoldsAsTheProgramLists) {
     EXPECT_EQ(h.hold, MaskOf(dealt_, l.cards)) << "line " << i;
     EXPECT_EQ(h.place, l.place) << "line " << i;
     EXPECT_EQ(h.tied, l.tied) << "line " << i;
-    EXPECT_EQ(ValueOf(h).Decimal(kDecimalsShown), l.value) << "line " << i;
+    // The program's number is the value at full precision: the coach's six
+    // decimals are it rounded, within half a millionth.
+    EXPECT_NEAR(std::stod(ValueOf(h).Decimal(kDecimalsShown)), std::stod(l.value), 0.5e-6 + 1e-12)
+        << "line " << i;
     EXPECT_EQ(ValueOf(h).Text(), l.exact) << "line " << i;
   }
 }

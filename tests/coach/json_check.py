@@ -38,7 +38,7 @@ def mask_of(hand, cards):
 def program_holds(program, hand):
     out = subprocess.run([program, "hold", "--json", *hand], check=True, capture_output=True,
                          text=True).stdout
-    return json.loads(out, parse_float=str)["holds"]
+    return json.loads(out)["holds"]
 
 
 def check_hand(analysis, listed, hand, hold, bet, won):
@@ -51,7 +51,8 @@ def check_hand(analysis, listed, hand, hold, bet, won):
         assert ours["mask"] == mask_of(hand, theirs["hold"]), where
         assert (ours["place"], ours["tied"], ours["best"]) == (
             theirs["place"], theirs["tied"], theirs["best"]), where
-        assert ours["value"] == theirs["expected_return"], where
+        assert ours["value"] == decimal6(exact(theirs["exact"])), where
+        assert abs(float(ours["value"]) - theirs["expected_return"]) <= 0.5e-6 + 1e-12, where
         assert ours["exact"] == theirs["exact"], where
         assert ours["chosen"] == (ours["mask"] == hold), where
     chosen = next(h for h in listed if mask_of(hand, h["hold"]) == hold)

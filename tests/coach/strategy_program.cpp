@@ -44,7 +44,7 @@ std::vector<ListedHold> HoldsListedByTheProgram(const std::vector<std::string>& 
   // The program writes each hold on a line of its own.
   static const std::regex line(
       "\\{\"hold\":\\[([^\\]]*)\\],\"place\":(\\d+),\"best\":\\w+,\"tied\":(\\w+),"
-      "\"expected_return\":\"([0-9.]+)\",\"exact\":\"([0-9/]+)\"");
+      "\"expected_return\":([-0-9.eE+]+),\"exact\":\"([0-9/]+)\"");
   std::vector<ListedHold> holds;
   std::istringstream in(RunForOutput(hand));
   for (std::string text; std::getline(in, text);) {

@@ -12,7 +12,7 @@ struct ListedHold {
   std::vector<std::string> cards;  // the kept cards, as dealt
   int place = 0;
   bool tied = false;
-  std::string value;  // its expected_return, as written
+  std::string value;  // its expected_return, the number as written
   std::string exact;  // its exact fraction, as written
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "poker/poker_hand.h"
+#include "strategy/wide_int.h"
 
 namespace vp {
 namespace {
@@ -66,6 +67,47 @@ TEST(JsonText, WritesADecimalWithAllItsDigits) {
   EXPECT_EQ(JsonDecimal("0.500000"), R"("0.500000")");
   EXPECT_EQ(JsonDecimal("-0.250000"), R"("-0.250000")");
 }
+
+// The texts are the shortest that read back as the double nearest to the
+// fraction, as a correctly rounding reader (Python's float of a Fraction)
+// gives it; ties go to the even neighbour.
+struct NumberCase {
+  Wide numerator;
+  Wide denominator;
+  std::string text;
+  const char* name;
+};
+
+constexpr Wide kTwoTo53 = Wide{1} << 53;
+constexpr Wide kTwoTo60 = Wide{1} << 60;
+
+const NumberCase NumberCases[] = {
+    {0, 5, "0", "Zero"},
+    {5, 1, "5", "Whole"},
+    {1, 10, "0.1", "Tenth"},
+    {1, 3, "0.3333333333333333", "Third"},
+    {2, 3, "0.6666666666666666", "TwoThirds"},
+    {1, 7, "0.14285714285714285", "Seventh"},
+    {925, 47, "19.680851063829788", "AHoldsValue"},
+    {35523565111, 36110924850LL, "0.9837345694844478", "TheGamesReturn"},
+    {1, 36110924850LL, "2.7692450529967525e-11", "Tiny"},
+    {kTwoTo53 + 1, 1, "9007199254740992", "TieDownToEven"},
+    {kTwoTo53 + 3, 1, "9007199254740996", "TieUpToEven"},
+    {kTwoTo60 + 128, 1, "1.152921504606847e+18", "WideTieDownToEven"},
+    {kTwoTo60 + 129, 1, "1.1529215046068472e+18", "JustPastTheTie"},
+    {kTwoTo60 + 384, 1, "1.1529215046068475e+18", "WideTieUpToEven"},
+    {kTwoTo53 + 1, Wide{1} << 80, "7.450580596923828e-09", "FractionalTie"},
+    {Wide{3000000000000000000ULL} * 10000 + 1, 7, "4.285714285714286e+21", "BeyondSixtyFourBits"},
+};
+
+class JsonNumberCase : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(JsonNumberCase, IsTheNearestDoubleInItsShortestForm) {
+  EXPECT_EQ(JsonNumber(GetParam().numerator, GetParam().denominator), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(JsonText, JsonNumberCase, ::testing::ValuesIn(NumberCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vp

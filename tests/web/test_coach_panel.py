@@ -171,9 +171,9 @@ class CoachPanelTest(unittest.TestCase):
         j = self.jacks
         self.assertEqual(self.cards("dealt"), JACKS)
         self.assertEqual(self.cards("chosen-cards"), ["3D", "7C", "9H"])
-        self.assertEqual(self.field("chosen-value"), j.chosen["expected_return"])
+        self.assertEqual(self.field("chosen-value"), companion.shown(j.chosen))
         self.assertEqual(self.cards("best-cards"), ["JH", "JS"])
-        self.assertEqual(self.field("best-value"), j.best["expected_return"])
+        self.assertEqual(self.field("best-value"), companion.shown(j.best))
         self.assertTrue(self.js("return document.querySelector('#coach [data-field=mark]')"
                                 ".classList.contains('mistake');"))
         self.assertEqual(self.field("cost"), decimal6(j.cost))
@@ -187,8 +187,8 @@ class CoachPanelTest(unittest.TestCase):
         self.assertEqual(self.cards("dealt"), HEARTS)
         self.assertEqual(self.cards("chosen-cards"), ["7H", "2H", "9H", "KH"])
         self.assertEqual(self.cards("best-cards"), ["7H", "2H", "9H", "KH"])
-        self.assertEqual(self.field("chosen-value"), h.best["expected_return"])
-        self.assertEqual(self.field("best-value"), h.best["expected_return"])
+        self.assertEqual(self.field("chosen-value"), companion.shown(h.best))
+        self.assertEqual(self.field("best-value"), companion.shown(h.best))
         self.assertEqual(h.cost, 0)
         self.assertEqual(self.field("mark"), "The best hold")
         self.assertIsNone(self.field("cost"))
@@ -225,7 +225,7 @@ class CoachPanelTest(unittest.TestCase):
         for row, listed in zip(rows, self.jacks.holds):
             picture = " ".join(c if c in listed["hold"] else "--" for c in JACKS)
             place = str(listed["place"]) + ("=" if listed["tied"] else "")
-            self.assertEqual(row[:3], [place, picture, listed["expected_return"]])
+            self.assertEqual(row[:3], [place, picture, companion.shown(listed)])
             self.assertEqual(row[3], listed["hold"] == ["3D", "7C", "9H"], row)
 
     def test_the_game_plays_the_same_with_the_panel_hidden_and_nothing_is_priced(self):

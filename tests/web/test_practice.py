@@ -52,11 +52,6 @@ VideoPoker.practice.picker.random = () => {
 """
 
 
-def exact(text):
-    numerator, denominator = text.split("/")
-    return Fraction(int(numerator), int(denominator))
-
-
 class PracticePage:
     """What a test does with practice on a page already open."""
 
@@ -136,10 +131,9 @@ class DesktopPracticeTest(unittest.TestCase):
         chosen = next(h for h in listed if sorted(h["hold"]) == sorted(held))
         best = [h for h in listed if h["place"] == 1]
         where = "%s held %s on %s" % (" ".join(cards), held, pay)
-        self.assertEqual(self.page.field("held-value"), chosen["expected_return"], where)
-        self.assertEqual(self.page.fields("best-value"), [h["expected_return"] for h in best],
-                         where)
-        cost = exact(best[0]["exact"]) - exact(chosen["exact"])
+        self.assertEqual(self.page.field("held-value"), companion.shown(chosen), where)
+        self.assertEqual(self.page.fields("best-value"), [companion.shown(h) for h in best], where)
+        cost = Fraction(best[0]["exact"]) - Fraction(chosen["exact"])
         self.assertEqual(self.page.field("cost"), companion.decimal6(cost), where)
         self.assertEqual(self.page.field("verdict").startswith("Right"), chosen["place"] == 1,
                          where)
@@ -148,7 +142,7 @@ class DesktopPracticeTest(unittest.TestCase):
                          [h["exact"] for h in listed], where)
         self.assertRegex(self.page.field("chart-line"), r"^line \d+, ")
         said = self.js("return document.querySelector('#practice [aria-live]').textContent;")
-        self.assertIn(chosen["expected_return"], said)
+        self.assertIn(companion.shown(chosen), said)
 
     def test_answers_carry_the_companions_values_on_each_pay_table(self):
         self.page.show()
@@ -303,7 +297,7 @@ class DesktopPracticeTest(unittest.TestCase):
         listed = companion.holds(STRATEGY, hand)
         for (mask, value, classes), theirs in zip(values, listed):
             self.assertEqual(mask, sum(1 << i for i, c in enumerate(hand) if c in theirs["hold"]))
-            self.assertEqual(value, theirs["expected_return"])
+            self.assertEqual(value, companion.shown(theirs))
             self.assertEqual("best" in classes, theirs["place"] == 1)
         self.assertEqual([m for m, _, classes in values if "chosen" in classes], [0b00011])
         self.assertRegex(self.page.field("past-chart"), r"^Chart: line 5, high pair")

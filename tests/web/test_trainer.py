@@ -156,15 +156,15 @@ class TrainerTest(unittest.TestCase):
         chosen = next(h for h in self.jacks if h["hold"] == JACKS)
         best = [h for h in self.jacks if h["best"]]
         self.assertEqual(self.field("warning-chosen-cards"), " ".join(JACKS))
-        self.assertEqual(self.field("warning-chosen-value"), chosen["expected_return"])
+        self.assertEqual(self.field("warning-chosen-value"), companion.shown(chosen))
         self.assertEqual(self.fields("warning-best-cards"), [" ".join(h["hold"]) for h in best])
-        self.assertEqual(self.fields("warning-best-value"), [h["expected_return"] for h in best])
+        self.assertEqual(self.fields("warning-best-value"), [companion.shown(h) for h in best])
         cost = Fraction(best[0]["exact"]) - Fraction(chosen["exact"])
         self.assertEqual(self.field("warning-cost"), decimal6(cost))
         self.assertEqual(self.field("warning-bet-cost"), decimal6(cost * 5))
         said = self.field("said")
-        self.assertIn(chosen["expected_return"], said)
-        self.assertIn(best[0]["expected_return"], said)
+        self.assertIn(companion.shown(chosen), said)
+        self.assertIn(companion.shown(best[0]), said)
         self.assertEqual(self.js("return document.querySelector('.trainer-said')"
                                  ".getAttribute('aria-live');"), "polite")
 
@@ -264,7 +264,7 @@ class TrainerTest(unittest.TestCase):
         self.assertEqual(self.js("return vpTest.keysRead();"), read)
         self.assertEqual(self.js(SCREEN_HASH), screen)
         best = [h for h in self.jacks if h["best"]][0]
-        self.assertEqual(self.field("hint-value"), best["expected_return"])
+        self.assertEqual(self.field("hint-value"), companion.shown(best))
         self.check_marks([0, 1])  # the Jacks
         self.browser.driver.set_window_size(900, 1000)  # the canvas moves; the marks follow
         self.browser.wait_for("document.getElementById('table').getBoundingClientRect().width"
@@ -389,8 +389,8 @@ class TrainerTest(unittest.TestCase):
             self.assertEqual(row["dealt"].split(), cards)
             self.assertEqual(row["held"].split(), held)
             self.assertEqual(row["best"].split(), priced[0]["hold"])
-            self.assertEqual(row["held_value"], chosen["expected_return"])
-            self.assertEqual(row["best_value"], priced[0]["expected_return"])
+            self.assertEqual(row["held_value"], companion.shown(chosen))
+            self.assertEqual(row["best_value"], companion.shown(priced[0]))
             self.assertEqual(int(row["bet"]), hand["bet"])
             self.assertEqual(int(row["won"]), hand["won"])
             self.assertEqual(row["result"], hand["hand"])

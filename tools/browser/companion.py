@@ -1,6 +1,6 @@
 """What the strategy companion (videopoker-strategy) says of a hand or a pay
 table, for the browser tests to hold the page's numbers to, and the six
-decimals both write."""
+decimals the page shows of its exact values."""
 
 import json
 import subprocess
@@ -9,12 +9,18 @@ from fractions import Fraction
 
 def holds(program, cards, pay=None):
     """The 32 holds of the five cards, best first, as `hold --json` gives
-    them (on the pay table `pay`, "1,2,...", where given); decimals stay the
-    strings the program wrote."""
+    them (on the pay table `pay`, "1,2,...", where given)."""
     table = [] if pay is None else ["--pay", pay]
     out = subprocess.run([program, "hold", "--json", *table, *cards], check=True,
-                         capture_output=True, text=True).stdout
-    return json.loads(out, parse_float=str)["holds"]
+                         capture_output=True, text=True, timeout=60).stdout
+    return json.loads(out)["holds"]
+
+
+def shown(hold):
+    """A hold's value in the six decimals the page shows, from its exact
+    fraction (the JSON's number is the nearest double, which rounds the same
+    only most of the time)."""
+    return decimal6(Fraction(hold["exact"]))
 
 
 def chart(program, pay, simple=False):

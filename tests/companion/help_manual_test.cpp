@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/strategy/program_run.h"
+#include "tests/companion/program_run.h"
 
 namespace {
 

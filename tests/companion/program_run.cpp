@@ -1,4 +1,4 @@
-#include "tests/strategy/program_run.h"
+#include "tests/companion/program_run.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "tools/strategy/progress_line.h"
+#include "companion/progress_line.h"
 
 #include <unistd.h>
 

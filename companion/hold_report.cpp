@@ -1,12 +1,12 @@
-#include "tools/strategy/hold_report.h"
+#include "companion/hold_report.h"
 
 #include <iomanip>
 #include <string>
 
+#include "companion/text_table.h"
 #include "strategy/category_names.h"
 #include "strategy/exact_decimal.h"
 #include "strategy/json_text.h"
-#include "tools/strategy/text_table.h"
 
 namespace vp {
 
@@ -72,7 +72,8 @@ void WriteHoldJson(std::ostream& out, const DealtCards& hand, const PaySchedule&
     const HoldValue& h = ranked[i];
     out << (i > 0 ? "," : "") << "\n{\"hold\":" << JsonCards(hand, h.hold)
         << ",\"place\":" << h.place << ",\"best\":" << JsonBool(h.place == 1)
-        << ",\"tied\":" << JsonBool(h.tied) << ",\"expected_return\":" << JsonDecimal(Value(h))
+        << ",\"tied\":" << JsonBool(h.tied)
+        << ",\"expected_return\":" << JsonNumber(h.pay_sum, h.draws)
         << ",\"exact\":" << JsonQuoted(FractionText(h.pay_sum, h.draws)) << ",\"draws\":" << h.draws
         << ",\"counts\":" << JsonCounts(h.counts) << '}';
   }

@@ -1,4 +1,4 @@
-#include "tools/strategy/escaped_text.h"
+#include "companion/escaped_text.h"
 
 namespace vp {
 

@@ -1,4 +1,4 @@
-#include "tools/strategy/standard_output.h"
+#include "companion/standard_output.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "tools/strategy/command_line.h"
+#include "companion/command_line.h"
 
+#include "companion/help_text.h"
 #include "strategy/bad_input.h"
-#include "tools/strategy/help_text.h"
 
 namespace vp {
 
@@ -22,23 +22,58 @@ unsigned ParseThreads(const std::string& text) {
   return value;
 }
 
+// The options: each spelling, the one name messages give it, and whether a
+// value follows.
+struct Option {
+  const char* spelling;
+  const char* name;
+  bool takes_value;
+};
+constexpr Option kOptions[] = {
+    {"--help", "--help", false},       {"-h", "--help", false},
+    {"--version", "--version", false}, {"--json", "--json", false},
+    {"--simple", "--simple", false},   {"--pay", "--pay", true},
+    {"--threads", "--threads", true},
+};
+
+// The option an argument gives ("--pay=1,..." gives --pay), or none.
+const Option* OptionOf(const std::string& arg) {
+  for (const Option& option : kOptions) {
+    const std::string spelling = option.spelling;
+    if (arg == spelling || (option.takes_value && arg.rfind(spelling + "=", 0) == 0)) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+// Every option may be given once: a second value would silently replace the
+// first, and a flag given twice is a slip. Read before anything else, so
+// that --help after a repeated option does not hide it.
+void RefuseRepeatedOptions(const std::vector<std::string>& args) {
+  std::vector<std::string> seen;
+  for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    const Option* option = OptionOf(args[i]);
+    if (option == nullptr) continue;
+    for (const std::string& name : seen) {
+      if (name == option->name) throw BadInput(name + " given twice; give it once");
+    }
+    seen.emplace_back(option->name);
+    if (option->takes_value && args[i] == option->spelling) ++i;  // its value
+  }
+}
+
 // The value of an option given as "--name value" or "--name=value".
 std::string OptionValue(const std::vector<std::string>& args, std::size_t& i,
                         const std::string& name) {
   const std::string& arg = args[i];
   if (arg.size() > name.size() && arg[name.size()] == '=') return arg.substr(name.size() + 1);
   if (i + 1 >= args.size()) throw BadInput(name + " needs a value");
+  const std::string& next = args[i + 1];
+  if (next.rfind("--", 0) == 0) {
+    throw BadInput(name + " needs a value, but \"" + next + "\" follows it");
+  }
   return args[++i];
-}
-
-bool IsOption(const std::string& arg, const std::string& name) {
-  return arg == name || arg.rfind(name + "=", 0) == 0;
-}
-
-// A second value would silently replace the first, so it is refused.
-void TakeOnce(bool& given, const std::string& name) {
-  if (given) throw BadInput(name + " given twice; give it once");
-  given = true;
 }
 
 void SetCommand(Request& request, const std::vector<std::string>& positional) {
@@ -61,28 +96,32 @@ void SetCommand(Request& request, const std::vector<std::string>& positional) {
 }  // namespace
 
 Request ParseCommandLine(const std::vector<std::string>& args) {
+  RefuseRepeatedOptions(args);
   Request request;
   std::vector<std::string> positional;
-  bool pay_given = false;
-  bool threads_given = false;
+  bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
+    const Option* option = options_ended ? nullptr : OptionOf(arg);
+    const std::string name = option == nullptr ? "" : option->name;
+    if (options_ended) {
+      positional.push_back(arg);
+    } else if (arg == "--") {
+      options_ended = true;
+    } else if (name == "--help") {
       request.command = Request::Command::Help;
       return request;
-    } else if (arg == "--version") {
+    } else if (name == "--version") {
       request.command = Request::Command::Version;
       return request;
-    } else if (arg == "--json") {
+    } else if (name == "--json") {
       request.json = true;
-    } else if (arg == "--simple") {
+    } else if (name == "--simple") {
       request.simple = true;
-    } else if (IsOption(arg, "--pay")) {
-      TakeOnce(pay_given, "--pay");
-      request.pay = ParsePaySchedule(OptionValue(args, i, "--pay"));
-    } else if (IsOption(arg, "--threads")) {
-      TakeOnce(threads_given, "--threads");
-      request.threads = ParseThreads(OptionValue(args, i, "--threads"));
+    } else if (name == "--pay") {
+      request.pay = ParsePaySchedule(OptionValue(args, i, name));
+    } else if (name == "--threads") {
+      request.threads = ParseThreads(OptionValue(args, i, name));
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw BadInput("unknown option \"" + arg + "\"; " + UsageText());
     } else {
@@ -90,7 +129,7 @@ Request ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   SetCommand(request, positional);
-  if (threads_given && request.command != Request::Command::Return) {
+  if (request.threads != 0 && request.command != Request::Command::Return) {
     throw BadInput("--threads works only with return, not with " + positional[0]);
   }
   if (request.simple && request.command != Request::Command::Chart) {

@@ -1,11 +1,11 @@
-#include "tools/strategy/return_report.h"
+#include "companion/return_report.h"
 
 #include <string>
 
+#include "companion/text_table.h"
 #include "strategy/category_names.h"
 #include "strategy/exact_decimal.h"
 #include "strategy/json_text.h"
-#include "tools/strategy/text_table.h"
 
 namespace vp {
 
@@ -43,14 +43,14 @@ void WriteReturnJson(std::ostream& out, const PaySchedule& pay, const OptimalRet
   out << "{\"pay\":" << JsonPay(pay) << ",\"deals\":" << r.deals << ",\"classes\":" << r.classes
       << ",\"deals_with_tied_best\":" << r.deals_with_tied_best
       << ",\"combinations\":" << r.total_shares
-      << ",\"return\":" << JsonDecimal(DecimalText(r.pay_shares, r.total_shares, kDecimalsShown))
+      << ",\"return\":" << JsonNumber(r.pay_shares, r.total_shares)
       << ",\"return_exact\":" << JsonQuoted(FractionText(r.pay_shares, r.total_shares))
       << ",\"categories\":[";
   for (int c = kCategories - 1; c >= 0; --c) {
     out << (c < kCategories - 1 ? "," : "")
         << "\n{\"category\":" << JsonQuoted(CategoryKey(static_cast<PokerHand>(c)))
         << ",\"pays\":" << pay[c] << ",\"combinations\":" << r.final_shares[c]
-        << ",\"probability\":" << JsonDecimal(Probability(r, c)) << "}";
+        << ",\"probability\":" << JsonNumber(r.final_shares[c], r.total_shares) << "}";
   }
   out << "]}\n";
 }

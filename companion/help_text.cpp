@@ -1,11 +1,11 @@
-#include "tools/strategy/help_text.h"
+#include "companion/help_text.h"
 
 #include <string>
 
+#include "companion/command_line.h"
+#include "companion/exit_codes.h"
 #include "strategy/binomial.h"
 #include "strategy/pay_schedule.h"
-#include "tools/strategy/command_line.h"
-#include "tools/strategy/exit_codes.h"
 
 namespace vp {
 
@@ -48,14 +48,17 @@ std::string HelpText() {
          "                 every deal played by it beside perfect play's, and the cost\n"
          "                 of each line\n"
          "\n"
-         "Options, anywhere on the line (a value also as --pay=LIST):\n"
+         "Options, anywhere on the line up to --, which ends them; each at most once\n"
+         "(a value also as --pay=LIST):\n"
          "  --pay LIST     the pay table, for hold, return and chart: nine whole\n"
          "                 multipliers J,TP,3K,ST,FL,FH,4K,SF,RF (Jacks or better, Two\n"
          "                 pair, Three of a kind, Straight, Flush, Full house, Four of a\n"
          "                 kind, Straight flush, Royal flush), each at most " +
-         std::to_string(kLargestMultiplier) + ";\n" + "                 the game's own table " +
+         std::to_string(kLargestMultiplier) + "\n" +
+         "                 and not all 0; the game's own table " +
          PayScheduleText(GamePaySchedule()) +
-         " when not given\n"
+         "\n"
+         "                 when not given\n"
          "  --json         write the answer as JSON instead of a table\n"
          "  --simple       chart only: a short chart, at most 12 lines, and its cost\n"
          "  --threads N    return only: play the deals on N threads, 1 to " +

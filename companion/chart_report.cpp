@@ -1,4 +1,4 @@
-#include "tools/strategy/chart_report.h"
+#include "companion/chart_report.h"
 
 #include <iomanip>
 #include <string>
@@ -41,6 +41,14 @@ std::string Wrapped(const std::string& text) {
   return out + line + "\n";
 }
 
+// A line's cost in seven decimals, or nothing where it rounds to none: a
+// line that plays perfectly and one that costs less than half a
+// ten-millionth look the same.
+std::string CostText(Wide lost_shares, Wide total_shares) {
+  const std::string text = DecimalText(lost_shares, total_shares, 7);
+  return text.find_first_not_of("0.") == std::string::npos ? "" : text;
+}
+
 void WriteRows(std::ostream& out, const std::vector<RowSummary>& rows, const ChartFigures& f) {
   out << std::right << std::setw(4) << "line" << std::setw(11) << "deals %" << std::setw(12)
       << "cost"
@@ -49,8 +57,7 @@ void WriteRows(std::ostream& out, const std::vector<RowSummary>& rows, const Cha
   const std::uint64_t deals = f.total_shares / kDrawWeight;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const RowSummary& row = rows[r];
-    const std::string cost =
-        row.lost_shares == 0 ? "" : DecimalText(row.lost_shares, f.total_shares, 7);
+    const std::string cost = CostText(row.lost_shares, f.total_shares);
     out << std::right << std::setw(4) << r + 1 << std::setw(11)
         << DecimalText(Wide{row.deals} * 100, deals, 4) << std::setw(12) << cost << "   "
         << std::left << std::setw(20) << ExampleText(row.example, row.example_hold) << "  "

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/strategy/program_run.h"
+#include "tests/companion/program_run.h"
 
 namespace {
 
@@ -45,6 +45,9 @@ const char kUsage[] =
     "[--pay LIST] [--json] [--threads N] | chart [--pay LIST] [--simple] [--json] | --help | "
     "--version";
 const char kRoyal800Pays[] = "1,2,3,4,6,9,25,50,800";
+const char kPaysNothing[] =
+    "pay list \"0,0,0,0,0,0,0,0,0\" pays nothing for any hand: every hold is worth 0, so none is "
+    "better; give at least one multiplier above 0";
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadInputRun,
@@ -70,9 +73,55 @@ INSTANTIATE_TEST_SUITE_P(
                     kPayRule,
                 "return_eight_pays"},
         BadCall{{"return", "--pay=1,2,3,4,6,9,25,50,-800"},
-                std::string("pay list \"1,2,3,4,6,9,25,50,-800\": \"-800\" is not a number ") +
+                std::string("pay list \"1,2,3,4,6,9,25,50,-800\": -800 is negative; a multiplier "
+                            "is 0 or more ") +
                     kPayRule,
                 "return_negative_pay"},
+        BadCall{{"return", "--pay", "-1,2,3,4,6,9,25,50,250"},
+                std::string("pay list \"-1,2,3,4,6,9,25,50,250\": -1 is negative; a multiplier is "
+                            "0 or more ") +
+                    kPayRule,
+                "negative_pay_as_the_next_argument"},
+        BadCall{{"return", "--pay", "1,2,3,4,6.5,9,25,50,250"},
+                std::string("pay list \"1,2,3,4,6.5,9,25,50,250\": 6.5 is not a whole number ") +
+                    kPayRule,
+                "pay_with_a_fraction"},
+        BadCall{{"return", "--pay="},
+                std::string("pay list \"\": no multipliers at all ") + kPayRule,
+                "empty_pay_after_the_equals_sign"},
+        BadCall{{"return", "--pay", ""},
+                std::string("pay list \"\": no multipliers at all ") + kPayRule,
+                "empty_pay_as_the_next_argument"},
+        BadCall{{"return", "--pay", ",1,2,3,4,6,9,25,50"},
+                std::string("pay list \",1,2,3,4,6,9,25,50\": a comma before the first "
+                            "multiplier ") +
+                    kPayRule,
+                "leading_comma"},
+        BadCall{{"return", "--pay", "1,2,3,4,6,9,25,50,250,"},
+                std::string("pay list \"1,2,3,4,6,9,25,50,250,\": a comma after the last "
+                            "multiplier ") +
+                    kPayRule,
+                "trailing_comma"},
+        BadCall{{"return", "--pay", "1,2,3,,6,9,25,50,250"},
+                std::string("pay list \"1,2,3,,6,9,25,50,250\": two commas with no multiplier "
+                            "between them ") +
+                    kPayRule,
+                "double_comma"},
+        BadCall{{"return", "--pay", ","},
+                std::string("pay list \",\": a comma before the first multiplier ") + kPayRule,
+                "a_comma_alone"},
+        BadCall{{"chart", "--pay", "0,0,0,0,0,0,0,0,0"},
+                kPaysNothing,
+                "chart_of_a_table_paying_nothing"},
+        BadCall{{"hold", "AH", "KH", "QH", "JH", "2S", "--pay=0,0,0,0,0,0,0,0,0"},
+                kPaysNothing,
+                "hold_on_a_table_paying_nothing"},
+        BadCall{{"return", "--pay", "0,0,0,0,0,0,0,0,0"},
+                kPaysNothing,
+                "return_of_a_table_paying_nothing"},
+        BadCall{{"return", "--pay", "--json"},
+                "--pay needs a value, but \"--json\" follows it",
+                "pay_followed_by_an_option"},
         BadCall{{"hold", "AH", "KH", "QH", "JH", "TH", "--pay", "1,2,3,4,six,9,25,50,800"},
                 std::string("pay list \"1,2,3,4,six,9,25,50,800\": \"six\" is not a number ") +
                     kPayRule,
@@ -99,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"return", "--threads", "2", "--threads=3"},
                 "--threads given twice; give it once",
                 "threads_given_twice"},
+        BadCall{{"return", "--json", "--json"}, "--json given twice; give it once", "json_twice"},
+        BadCall{{"--simple", "chart", "--simple"},
+                "--simple given twice; give it once",
+                "simple_twice"},
+        BadCall{{"-h", "--help"}, "--help given twice; give it once", "help_in_both_spellings"},
+        BadCall{{"--version", "--version"}, "--version given twice; give it once", "version_twice"},
+        BadCall{{"return", "--json", "--help", "--json"},
+                "--json given twice; give it once",
+                "a_repeat_not_hidden_by_help"},
+        BadCall{{"return", "--", "--json"},
+                "return takes no cards, but got \"--json\"",
+                "an_option_after_the_end_of_options"},
+        BadCall{{"--", "--help"},
+                std::string("unknown command \"--help\"; ") + kUsage,
+                "help_after_the_end_of_options"},
+        BadCall{{"hold", "AH", "KH", "QH", "JH", "2S", "--", "--pay", "1,2,3,4,6,9,25,50,800"},
+                "a hand is five cards, not 7",
+                "pay_after_the_end_of_options"},
         BadCall{{"hold", "AH", "KH", "QH", "JH", "2S", "--threads", "2"},
                 "--threads works only with return, not with hold",
                 "threads_with_hold"},
@@ -167,10 +234,17 @@ TEST(ProgramHold, WritesJsonWithTheExactValue) {
   const ProgramRun run = RunProgram({"hold", "KH", "QH", "JH", "TH", "2S", kRoyal800, "--json"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out.rfind("{\"hand\":[\"KH\",\"QH\",\"JH\",\"TH\",\"2S\"]", 0), 0u) << run.out;
-  EXPECT_NE(run.out.find("{\"hold\":[\"KH\",\"QH\",\"JH\",\"TH\"],\"place\":1,\"best\":true,"
-                         "\"tied\":false,\"expected_return\":\"19.680851\",\"exact\":\"925/47\""),
-            std::string::npos)
-      << run.out;
+  const std::string best =
+      "{\"hold\":[\"KH\",\"QH\",\"JH\",\"TH\"],\"place\":1,\"best\":true,\"tied\":false,"
+      "\"expected_return\":";
+  const std::size_t at = run.out.find(best);
+  ASSERT_NE(at, std::string::npos) << run.out;
+  // The value is a number at full precision: 925/47 to the double's last
+  // digit, within the one rounding any double has.
+  std::size_t length = 0;
+  const double value = std::stod(run.out.substr(at + best.size()), &length);
+  EXPECT_NEAR(value, 925.0 / 47, 1e-14);
+  EXPECT_EQ(run.out.substr(at + best.size() + length, 17), ",\"exact\":\"925/47\"");
 }
 
 TEST(ProgramReturn, GivesThePublishedReturnForRoyal800) {
@@ -207,7 +281,9 @@ TEST(ProgramReturn, WritesJson) {
   const ProgramRun run = RunProgram({"return", kRoyal800, "--json"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_NE(run.out.find("\"deals\":2598960,\"classes\":134459"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\"return\":\"0.995439\","), std::string::npos) << run.out;
+  const std::size_t at = run.out.find("\"return\":");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_NEAR(std::stod(run.out.substr(at + 9)), 0.995439, 0.5e-6) << run.out;
   EXPECT_NE(run.out.find("{\"category\":\"RoyalFlush\",\"pays\":800,"), std::string::npos);
 }
 

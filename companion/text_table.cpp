@@ -1,4 +1,4 @@
-#include "tools/strategy/text_table.h"
+#include "companion/text_table.h"
 
 #include <algorithm>
 #include <utility>
