@@ -9,6 +9,7 @@
 
   const STORAGE_KEY = 'videopoker.practice';
   const MOST_ANSWERS = 5000;
+  const MOST_REVIEWS = 200;  // the deals waiting to come back, the latest kept
   const CARD = /^[A2-9TJQK][HDCS]$/;
 
   const isCount = (x) => Number.isInteger(x) && x >= 0;
@@ -104,8 +105,11 @@
         this.load();
       }
       change(this.data);
-      if (this.data.answers.length > MOST_ANSWERS) {
-        this.data.answers.splice(0, this.data.answers.length - MOST_ANSWERS);
+      for (const [list, most] of [[this.data.answers, MOST_ANSWERS],
+        [this.data.reviews, MOST_REVIEWS]]) {
+        if (list.length > most) {
+          list.splice(0, list.length - most);
+        }
       }
       if (this.storage === null) {
         return;
@@ -119,5 +123,5 @@
     }
   };
 
-  vp.practiceStore = { STORAGE_KEY, isDeal };
+  vp.practiceStore = { STORAGE_KEY, MOST_ANSWERS, MOST_REVIEWS, isDeal };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

@@ -124,6 +124,25 @@ test('a storage missing, refusing or full keeps practice for the visit', () => {
   }
 });
 
+test('the record keeps the latest answers and deals to come back, up to its bounds', () => {
+  const storage = new MemoryStorage();
+  const store = new vp.PracticeStore(storage);
+  const { MOST_ANSWERS, MOST_REVIEWS } = vp.practiceStore;
+  store.update((d) => {
+    for (let n = 1; n <= MOST_ANSWERS + 3; n += 1) {
+      d.answers.push({ n, chart: CHART, line: 1, right: true, cost: 0 });
+    }
+    for (let due = 1; due <= MOST_REVIEWS + 3; due += 1) {
+      d.reviews.push({ cards: DEAL, chart: CHART, line: 1, due, shown: 0, rights: 0 });
+    }
+  });
+  const read = new vp.PracticeStore(storage).data;
+  assert.strictEqual(read.answers.length, MOST_ANSWERS);
+  assert.strictEqual(read.answers[0].n, 4);
+  assert.strictEqual(read.reviews.length, MOST_REVIEWS);
+  assert.strictEqual(read.reviews[0].due, 4);
+});
+
 test('two tabs add to one record', () => {
   const storage = new MemoryStorage();
   const first = new vp.PracticeStore(storage);
