@@ -188,23 +188,25 @@ class EngineTest(unittest.TestCase):
             self.assertEqual((click["type"], click["hertz"]), ("square", 4000))
             self.assertFalse(any(a <= click["page"] < b for a, b in stalls), "on a still clock")
             # Ahead of the clock as it really stood, and not far: as its card shows.
-            self.assertGreater(click["start"], click["clock"])
+            self.assertGreater(click["start"], click["clock"] - page_probes.CLOCK_TOLERANCE)
             self.assertLess(click["start"] - click["clock"], 0.1)
-            self.assertGreaterEqual(click["stop"] - click["start"], 0.009)
-            self.assertLessEqual(click["stop"] - click["start"], 0.050)
+            self.assertGreaterEqual(click["stop"] - click["start"], 0.009 - page_probes.CLOCK_TOLERANCE)
+            self.assertLessEqual(click["stop"] - click["start"], 0.050 + page_probes.CLOCK_TOLERANCE)
         for before, after in zip(clicks, clicks[1:]):
-            self.assertGreaterEqual(after["start"] - before["stop"], 0.150)
+            self.assertGreaterEqual(after["start"] - before["stop"], 0.150 - page_probes.CLOCK_TOLERANCE)
         return len(clicks) + left_out, [round(c["start"] - clicks[0]["start"], 3) for c in clicks]
 
     def check_heard(self, sounds, played):
         """What the sound device played: each click played whole, a card's
         pause apart, none run together."""
         self.assertEqual(len(sounds), played, sounds)
+        # Times counted in samples: one sample either way is rounding.
+        sample = 1 / pulse.RATE
         for _, length in sounds:
-            self.assertGreaterEqual(length, 0.008)
-            self.assertLessEqual(length, 0.020)
+            self.assertGreaterEqual(length, 0.008 - sample)
+            self.assertLessEqual(length, 0.020 + sample)
         for (before, _), (after, _) in zip(sounds, sounds[1:]):
-            self.assertGreaterEqual(after - before, 0.150)
+            self.assertGreaterEqual(after - before, 0.150 - sample)
 
     def check_full_screen_button(self):
         # In full screen the button is under the table: the browser's own Esc

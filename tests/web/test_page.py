@@ -263,10 +263,10 @@ class ScriptedHandTest(PageTest):
             self.assertIsNotNone(click["stop"])
             # As long as the game's 10 ms click was really on: never shorter,
             # and far from the pause that follows it even on a busy machine.
-            self.assertGreaterEqual(click["stop"] - click["start"], 0.009)
-            self.assertLessEqual(click["stop"] - click["start"], 0.050)
+            self.assertGreaterEqual(click["stop"] - click["start"], 0.009 - page_probes.CLOCK_TOLERANCE)
+            self.assertLessEqual(click["stop"] - click["start"], 0.050 + page_probes.CLOCK_TOLERANCE)
         for before, after in zip(clicks, clicks[1:]):
-            self.assertGreaterEqual(after["start"] - before["stop"], 0.150)
+            self.assertGreaterEqual(after["start"] - before["stop"], 0.150 - page_probes.CLOCK_TOLERANCE)
 
     def test_scripted_hands(self):
         for name, cards, held, clicks, stake_after in self.CASES:

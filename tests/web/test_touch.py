@@ -113,6 +113,9 @@ class TouchTest(unittest.TestCase):
             b.dataset.tapped = String(Date.now() + Math.random());
             return "button[data-tapped='" + b.dataset.tapped + "']";""", name)
         self.assertIsNotNone(selector, "no control named " + name)
+        # A player's next tap comes after a double tap's time.
+        self.browser.wait_for("document.querySelector(\"%s\").closest('[data-settling]') === null"
+                              % selector)
         x, y = self.js("""const r = document.querySelector(arguments[0]).getBoundingClientRect();
                           return [r.left + r.width / 2, r.top + r.height / 2];""", selector)
         self.tap_at(x, y)
@@ -243,9 +246,191 @@ class PhoneUprightTest(TouchTest):
         self.browser.wait_for("!document.getElementById('coach').hidden")
         self.tap_control("Show or hide the coach")
         self.browser.wait_for("document.getElementById('coach').hidden")
+        # Every view the page has is offered in full screen too.
+        self.tap_control("Show or hide the strategy chart")
+        self.browser.wait_for("!document.getElementById('strategy').hidden")
+        self.tap_control("Show or hide the strategy chart")
+        self.browser.wait_for("document.getElementById('strategy').hidden")
         self.tap_control("Leave full screen")
         self.browser.wait_for("document.fullscreenElement === null")
         self.assertEqual(self.js("return vpTest.keysRead();"), 0)
+
+
+# Each touch's start and each click, on the page's clock, and the control
+# a click reached: what a double tap gave.
+RECORD_TAPS = """
+window.vpTaps = [];
+addEventListener('touchstart', (e) => vpTaps.push({ kind: 'start', at: e.timeStamp }), true);
+addEventListener('click', (e) => {
+  const b = e.target.closest ? e.target.closest('#controls button') : null;
+  vpTaps.push({ kind: 'click', at: e.timeStamp,
+                control: b ? (b.getAttribute('aria-label') || b.textContent) : null });
+}, true);
+"""
+
+# The pictures shown since the deal when Draw appeared.
+RECORD_DRAW_SHOWN = """
+window.vpDrawShown = [];
+window.addEventListener('load', () => {
+  const draw = document.querySelector('#controls [data-keys="13"]').parentElement;
+  new MutationObserver(() => {
+    if (!draw.hidden) vpDrawShown.push(vpTest.presented());
+  }).observe(draw, { attributes: true, attributeFilter: ['hidden'] });
+});
+"""
+
+
+class DoubleTaps:
+    """Two taps on one spot 80 to 400 ms apart, as a hurried thumb gives
+    them, on every control that another takes the place of: the second is
+    not taken by the control that has just appeared."""
+    GAPS_S = (0.08, 0.15, 0.25, 0.4)
+    # A gap the page saw as longer than this was no double tap: tried again.
+    LONGEST_GAP_MS = 450
+    TRIES = 3
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.recording = [cls.browser.add_init_script(RECORD_TAPS),
+                         cls.browser.add_init_script(RECORD_DRAW_SHOWN)]
+
+    def open_at(self, speed):
+        self.browser.open(PAGE)
+        self.js("localStorage.clear(); localStorage.setItem('videopoker.trainer.settings',"
+                " JSON.stringify({speed: arguments[0]}));", speed)
+        self.load()
+
+    def stake(self):
+        return [e for e in self.events() if e["event"] == "betPrompt"][-1]["stake"]
+
+    def count(self, name):
+        """Events called `name` since the game's start, as wait_for_event counts."""
+        return self.js("const e = vpTest.events();"
+                       " return e.slice(e.map((x) => x.event).lastIndexOf('started'))"
+                       ".filter((x) => x.event === arguments[0]).length;", name)
+
+    def at_a_bet(self):
+        """At the bet with enough left for any bet: a new game if not."""
+        self.browser.wait_for("vpTest.waitingForKey()")
+        if self.stake() < 6:
+            games = self.js("return vpTest.games();")
+            self.browser.type_without_waiting(Keys.ESCAPE)
+            self.browser.wait_for("!vpTest.running()")
+            self.browser.type_without_waiting(Keys.ENTER)
+            self.browser.wait_for("vpTest.games() === %d && vpTest.waitingForKey()" % (games + 1))
+
+    def control_point(self, name):
+        point = self.js("""
+            const b = Array.from(document.querySelectorAll('#controls button')).find((b) =>
+              (b.getAttribute('aria-label') || b.textContent) === arguments[0] &&
+              b.closest('[hidden]') === null);
+            if (!b || b.closest('[data-settling]')) return null;
+            const r = b.getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""", name)
+        return point
+
+    def double_tap(self, name, gap_s):
+        """Taps the control called `name` and the same point again `gap_s`
+        later; returns the gap the page saw and the control each click reached."""
+        deadline = time.monotonic() + 15
+        point = None
+        while point is None and time.monotonic() < deadline:
+            point = self.control_point(name)
+        self.assertIsNotNone(point, "no settled control named " + name)
+        self.js("vpTaps.length = 0;")
+        started = time.monotonic()
+        self.browser.tap(*point)
+        time.sleep(max(0.0, gap_s - (time.monotonic() - started)))
+        self.browser.tap(*point)
+        self.browser.wait_for("vpTaps.filter((t) => t.kind === 'click').length === 2")
+        taps = self.js("return vpTaps;")
+        starts = [t["at"] for t in taps if t["kind"] == "start"]
+        return starts[1] - starts[0], [t["control"] for t in taps if t["kind"] == "click"]
+
+    def settled(self):
+        self.browser.wait_for("vpTest.waitingForKey() &&"
+                              " document.querySelector('#controls [data-settling]') === null")
+
+    def bet_then_draw(self, bet, gap_s):
+        """A double tap on a bet: the hand is dealt and waits for its holds.
+        Returns the controls the two clicks reached."""
+        for _ in range(self.TRIES):
+            self.at_a_bet()
+            read, dealt, results = (self.js("return vpTest.keysRead();"), self.count("dealt"),
+                                    self.count("result"))
+            gap, reached = self.double_tap("Bet %d quarter%s" % (bet, "" if bet == 1 else "s"),
+                                           gap_s)
+            self.wait_for_event("dealt", dealt + 1)
+            self.settled()
+            self.assertEqual(self.count("result"), results, "the second tap drew: %s" % reached)
+            self.assertEqual(self.js("return vpTest.keysRead();"), read + 1, reached)
+            self.assertEqual(self.shown_labels(), ["Draw new cards for those not held"])
+            self.browser.press(Keys.ENTER)
+            self.wait_for_event("result", results + 1)
+            self.browser.press(Keys.SPACE)
+            if gap <= self.LONGEST_GAP_MS:
+                return reached
+        self.fail("no double tap of %d ms in %d tries" % (gap_s * 1000, self.TRIES))
+
+    def test_a_double_tap_on_a_bet_draws_nothing(self):
+        self.open_at("instant")
+        landed_on_draw = 0
+        for bet in range(1, 6):
+            for gap_s in self.GAPS_S:
+                with self.subTest(bet=bet, gap_ms=gap_s * 1000):
+                    reached = self.bet_then_draw(bet, gap_s)
+                    self.assertTrue(reached[0].startswith("Bet"), reached)
+                    landed_on_draw += reached[1] == "Draw new cards for those not held"
+        # Draw stands in some bet's place: there the second tap met it and was let pass.
+        self.assertGreater(landed_on_draw, 0)
+
+    def test_draw_appears_once_the_five_cards_show(self):
+        self.open_at("machine")
+        for gap_s in self.GAPS_S:
+            with self.subTest(gap_ms=gap_s * 1000):
+                self.bet_then_draw(1, gap_s)
+        self.js("vpDrawShown.length = 0;")
+        self.at_a_bet()
+        presented = self.js("return vpTest.presented();")
+        self.browser.press("1")
+        self.settled()
+        # The deal's five cards are five pictures, each turned up in its turn.
+        shown = self.js("return vpDrawShown;")
+        self.assertEqual(len(shown), 1, shown)
+        self.assertGreaterEqual(shown[0] - presented, 5)
+
+    def test_a_double_tap_on_next_hand_places_no_bet(self):
+        self.open_at("instant")
+        for gap_s in self.GAPS_S:
+            with self.subTest(gap_ms=gap_s * 1000):
+                for _ in range(self.TRIES):
+                    self.at_a_bet()
+                    self.browser.press("1")
+                    results = self.count("result")
+                    self.browser.press(Keys.ENTER)
+                    self.wait_for_event("result", results + 1)
+                    self.settled()
+                    read, prompts, dealt = (self.js("return vpTest.keysRead();"),
+                                            self.count("betPrompt"), self.count("dealt"))
+                    gap, reached = self.double_tap("Next hand", gap_s)
+                    self.wait_for_event("betPrompt", prompts + 1)
+                    self.settled()
+                    self.assertEqual(self.count("dealt"), dealt, reached)
+                    self.assertEqual(self.js("return vpTest.keysRead();"), read + 1, reached)
+                    self.assertIn("Quit the game", self.shown_labels())
+                    if gap <= self.LONGEST_GAP_MS:
+                        break
+                else:
+                    self.fail("no double tap of %d ms in %d tries" % (gap_s * 1000, self.TRIES))
+
+
+class DoubleTapUprightTest(DoubleTaps, TouchTest):
+    SCREEN = "phone upright"
+
+
+class DoubleTapOnItsSideTest(DoubleTaps, TouchTest):
+    SCREEN = "phone on its side"
 
 
 class PhoneTrainerTest(TouchTest):
@@ -336,6 +521,21 @@ class DesktopMouseTest(TouchTest):
             self.assertGreaterEqual(ratio, 4.5, name)
 
 
+# Each line added to the live region, with the pictures shown by then.
+RECORD_SPOKEN = """
+window.vpSpoken = [];
+window.addEventListener('load', () => {
+  new MutationObserver((records) => {
+    for (const r of records) {
+      for (const line of r.addedNodes) {
+        vpSpoken.push({ text: line.textContent, presented: vpTest.presented() });
+      }
+    }
+  }).observe(document.getElementById('spoken'), { childList: true });
+});
+"""
+
+
 class ScreenReaderTest(TouchTest):
     def spoken_names(self):
         tree = self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})
@@ -346,15 +546,28 @@ class ScreenReaderTest(TouchTest):
                 names.append(value)
         return " | ".join(names)
 
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.recording = cls.browser.add_init_script(RECORD_SPOKEN)
+
     def test_the_accessibility_tree_tells_the_deal_and_the_result(self):
         self.load([(ROW + DRAWS, JACKS_HELD)])
         self.assertIn("Bet 5 quarters", self.spoken_names())
         self.browser.press("5")
         self.wait_for_event("dealt")
         spoken = self.spoken_names()
-        self.assertIn("Dealt: Jack of hearts, five of diamonds, nine of clubs, Jack of spades, "
-                      "two of hearts.", spoken)
+        for k, card in enumerate(["Jack of hearts", "five of diamonds", "nine of clubs",
+                                  "Jack of spades", "two of hearts"]):
+            self.assertIn("Card %d: %s." % (k + 1, card), spoken)
+        self.assertIn("Choose the cards to hold, then draw.", spoken)
         self.assertIn("The video poker table: your cards Jack of hearts", spoken)
+        # Each card was told as its picture showed it, not before.
+        lines = self.js("return vpSpoken;")
+        dealing = next(line for line in lines if line["text"].startswith("Dealing."))
+        for k in range(1, 6):
+            line = next(line for line in lines if line["text"].startswith("Card %d:" % k))
+            self.assertEqual(line["presented"] - dealing["presented"], k, line["text"])
         self.browser.press(Keys.SPACE)
         self.assertIn("HOLD on: Jack of hearts", self.spoken_names())
         self.browser.press(Keys.LEFT, codes=2)

@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "browser"))
 import companion  # noqa: E402
 import deck_script  # noqa: E402
+import page_probes  # noqa: E402
 from companion import decimal6  # noqa: E402
 from browser import Browser  # noqa: E402
 
@@ -319,7 +320,7 @@ class TrainerTest(unittest.TestCase):
         lengths = {speed: sorted(c["stop"] - c["start"] for c in hands[speed][2])
                    for speed in ("machine", "fast")}
         for speed, values in lengths.items():
-            self.assertGreaterEqual(values[0], 0.009, speed)
+            self.assertGreaterEqual(values[0], 0.009 - page_probes.CLOCK_TOLERANCE, speed)
         # The pauses between the cards take a quarter of their time (under
         # 0.6 of it, for a busy machine), the clicks their whole 10 ms.
         between = {speed: sum(p["took"] for p in hands[speed][1] if p["ms"] > 10)
@@ -359,7 +360,11 @@ class TrainerTest(unittest.TestCase):
         self.assertEqual(self.life("mistakes"), "1")
         self.assertEqual(self.life("bet"), "6")
         self.assertEqual(self.life("won"), str(self.events("result")[0]["won"] + 6))
-        self.assertEqual(self.life("best"), "Flush (7H 7S 2H 9H KH)")
+        # The hand made, after the draw, not the cards dealt.
+        made = self.js("return arguments[0].map(VideoPoker.cardCode).join(' ');",
+                       self.events("result")[1]["cards"])
+        self.assertNotEqual(made, " ".join(HEARTS))
+        self.assertEqual(self.life("best"), "Flush (%s)" % made)
         kinds = self.js("return VideoPoker.trainer.stats.kinds();")
         self.assertEqual([k["kind"] for k in kinds], ["a high pair held with three cards too many"])
 
@@ -395,22 +400,24 @@ class TrainerTest(unittest.TestCase):
             self.assertEqual(int(row["won"]), hand["won"])
             self.assertEqual(row["result"], hand["hand"])
         exported = json.loads(self.js("return VideoPoker.trainer.stats.json();"))
-        self.assertEqual([h["dealt"] for h in exported], [JACKS, HEARTS])
+        self.assertEqual([h["dealt"] for h in exported["hands"]], [JACKS, HEARTS])
         href = self.js("const a = document.querySelector('[data-action=csv]'); a.click();"
                        " return a.getAttribute('href');")
         self.assertTrue(href.startswith("data:text/csv"))
 
     def test_a_storage_of_garbage_or_that_throws_costs_only_the_statistics(self):
         broken = [
-            ("garbage", "localStorage.setItem('videopoker.trainer.stats', '{not json');"),
+            ("garbage", "localStorage.setItem('videopoker.trainer.stats', '{not json');",
+             "could not be read"),
             ("wrong shape", "localStorage.setItem('videopoker.trainer.stats',"
-                            " JSON.stringify({version: 1, hands: -3}));"),
+                            " JSON.stringify({version: 1, hands: -3}));",
+             "totals of older hands were broken"),
         ]
-        for name, script in broken:
+        for name, script, words in broken:
             with self.subTest(name):
                 self.js(script)
                 self.open()
-                self.assertIn("could not be read", self.field("stats-problem"))
+                self.assertIn(words, self.field("stats-problem"))
                 self.new_game(DEALS)
                 self.play_both()
                 self.assertEqual(self.life("hands"), "2")

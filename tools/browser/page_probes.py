@@ -11,7 +11,12 @@ stand_in_clock(ms) an audio context whose clock stands still for `ms` after
                    clock; window.vpAudioMoving(): the newest context's clock
                    moved since the last call, past its stall)
 RECORD_ERRORS      every script error and unhandled rejection (window.vpErrors)
+CLOCK_TOLERANCE    seconds two audio clock readings may differ by rounding
 """
+
+# The audio clock counts seconds in doubles: 0.009 s apart may read as
+# 0.008999999999999897. Far below a sample (21 us at 48 kHz).
+CLOCK_TOLERANCE = 1e-6
 
 REAL_CLOCK = """
 (() => {

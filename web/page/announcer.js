@@ -55,8 +55,7 @@
       case 'betPrompt':
         return 'Stake ' + vp.money(event.stake) + '. Bet 1 to 5 quarters, or quit.';
       case 'dealt':
-        return 'Dealt: ' + cardList(event.cards) + '. Bet ' + quarters(event.bet) + ', stake ' +
-          vp.money(event.stake) + '. Choose the cards to hold, then draw.';
+        return 'Dealing. Bet ' + quarters(event.bet) + ', stake ' + vp.money(event.stake) + '.';
       case 'frameMoved':
         return 'Card ' + (event.position + 1) + ': ' + vp.cardName(moment.cards[event.position]) +
           (moment.held[event.position] ? ', held' : '');
@@ -82,12 +81,57 @@
       this.region = region;
       this.table = table;
       this.moment = moment;
+      this.dealing = null;  // { cards, shown } while a deal's cards turn up
     }
 
     // Told of every event after the moment has taken it.
     tell(event) {
-      this.table.setAttribute('aria-label', vp.describeTable(this.moment));
-      const words = vp.announcement(event, this.moment);
+      if (event.event === 'dealt') {
+        this.dealing = { cards: event.cards.slice(), shown: 0 };
+      } else if (this.dealing !== null && event.event !== 'frameMoved') {
+        this.dealing = null;
+      }
+      this.describe();
+      this.say(vp.announcement(event, this.moment));
+    }
+
+    // The table's name says what it shows: while the cards are turned up,
+    // those turned so far.
+    describe() {
+      const label = this.dealing === null ? vp.describeTable(this.moment) :
+        'The video poker table: dealing, ' + (this.dealing.shown === 0 ? 'no card shown yet' :
+          'shown ' + cardList(this.dealing.cards.slice(0, this.dealing.shown)));
+      this.table.setAttribute('aria-label', label);
+    }
+
+    // The table showed a new picture: while dealing, the next card is up.
+    frameShown() {
+      if (this.dealing !== null && this.dealing.shown < this.dealing.cards.length) {
+        this.cardUp();
+        this.describe();
+      }
+    }
+
+    cardUp() {
+      const d = this.dealing;
+      this.say('Card ' + (d.shown + 1) + ': ' + vp.cardName(d.cards[d.shown]) + '.');
+      d.shown += 1;
+    }
+
+    // The game asks for a key: a deal's cards all show now.
+    gameAsks() {
+      if (this.dealing === null) {
+        return;
+      }
+      while (this.dealing.shown < this.dealing.cards.length) {
+        this.cardUp();
+      }
+      this.dealing = null;
+      this.describe();
+      this.say('Choose the cards to hold, then draw.');
+    }
+
+    say(words) {
       if (words === null) {
         return;
       }

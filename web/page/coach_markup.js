@@ -60,10 +60,14 @@
     ]);
   }
 
+  const bestWords = (hand) => (hand.best.length > 1 ? 'A best hold (tied)' : 'The best hold');
+  const summaryOf = (hand, number) => 'Hand ' + number + ' \u00b7 bet ' + hand.bet + ' \u00b7 ' +
+    hand.result + (hand.won > 0 ? ', won ' + hand.won : '');
+
   function judgement(hand) {
     if (!hand.mistake) {
-      const text = hand.best.length > 1 ? 'A best hold (tied)' : 'The best hold';
-      return element('p', { class: 'coach-mark good', 'data-field': 'mark', text });
+      return element('p', { class: 'coach-mark good', 'data-field': 'mark',
+        text: bestWords(hand) });
     }
     return element('p', { class: 'coach-mark mistake', 'data-field': 'mark' }, [
       'Mistake: cost ',
@@ -82,8 +86,7 @@
       const held = hand.chosen.mask;
       const dealt = element('div', { class: 'coach-dealt', 'data-field': 'dealt' },
         hand.dealt.map((name, i) => card(name, (held >> i) & 1 ? ' held' : '')));
-      const summary = 'Hand ' + number + ' \u00b7 bet ' + hand.bet + ' \u00b7 ' + hand.result +
-        (hand.won > 0 ? ', won ' + hand.won : '');
+      const summary = summaryOf(hand, number);
       const best = hand.best.map((b) => holdLine(hand.best.length > 1 ? 'Best (tied)' : 'Best', b,
         'best'));
       return element('section', { class: 'coach-hand' + (hand.mistake ? ' mistake' : '') }, [
@@ -94,6 +97,14 @@
         judgement(hand),
         element('p', { class: 'coach-verdict', 'data-field': 'verdict', text: hand.verdict }),
       ]);
+    },
+
+    // The latest hand's box in words, as a screen reader is to hear it.
+    handWords(hand, number, chartLine) {
+      const mark = hand.mistake ? 'Mistake: cost ' + hand.cost + ' a coin, ' + hand.bet_cost +
+        ' for this bet of ' + hand.bet : bestWords(hand);
+      return [summaryOf(hand, number) + '.', mark + '.', hand.verdict,
+        chartLine === null ? '' : 'Chart: ' + chartLine.text].filter((w) => w).join(' ');
     },
 
     // All 32 holds, best first, as videopoker-strategy lists them.

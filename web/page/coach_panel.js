@@ -62,21 +62,28 @@
       this.latest = view.element('div', { class: 'coach-latest' });
       this.tallyBox = view.element('div', { class: 'coach-tally-box' });
       this.holdsButton = view.element('button', {
-        type: 'button', tabindex: '-1', class: 'coach-holds-button', 'data-action': 'holds',
+        type: 'button', class: 'coach-holds-button', 'data-action': 'holds',
         hidden: '', text: 'All 32 holds',
       });
       this.holdsBox = view.element('div', { class: 'coach-holds-box', hidden: '' });
+      // What a sighted player reads in the latest hand's box, for a screen reader.
+      this.said = view.element('p', { class: 'visually-hidden', 'aria-live': 'polite',
+        'data-field': 'coach-said' });
       this.holdsButton.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         this.holdsOpen = !this.holdsOpen;
         this.holdsBox.hidden = !this.holdsOpen;
       });
       this.root.replaceChildren(
         view.element('h2', { text: 'Coach' }),
-        this.latest, this.holdsButton, this.holdsBox, this.tallyBox);
+        this.latest, this.said, this.holdsButton, this.holdsBox, this.tallyBox);
       this.clear();
       this.button.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         this.toggle();
       });
     }
@@ -158,11 +165,21 @@
       this.tallyBox.replaceChildren();
     }
 
+    // A warning of the next hand stands where the player looks: the last
+    // hand's verdict would be read as its.
+    clearVerdict() {
+      this.latest.replaceChildren();
+      this.said.textContent = '';
+      this.holdsButton.hidden = true;
+      this.holdsBox.hidden = true;
+    }
+
     showHand(hand, number, chartLine) {
       this.latest.replaceChildren(view.hand(hand, number));
       if (chartLine !== null) {
         this.latest.append(view.chartLine(chartLine));
       }
+      this.said.textContent = view.handWords(hand, number, chartLine);
       this.holdsBox.replaceChildren(view.holds(hand));
       this.holdsBox.hidden = !this.holdsOpen;
       this.holdsButton.hidden = false;
@@ -177,7 +194,7 @@
       return null;
     }
     const button = view.element('button', {
-      type: 'button', id: 'coach-button', tabindex: '-1', 'aria-controls': 'coach',
+      type: 'button', id: 'coach-button', 'aria-controls': 'coach',
       title: 'Show or hide the coach (F2)', text: 'Coach (F2)',
     });
     bar.insertBefore(button, document.getElementById('full-screen'));

@@ -149,7 +149,7 @@
         'aria-label': 'Pay table: ' + PAY_HANDS, title: PAY_HANDS, spellcheck: 'false',
       });
       this.makeButton = element('button', {
-        type: 'button', tabindex: '-1', 'data-action': 'make', text: 'Make the chart',
+        type: 'button', 'data-action': 'make', text: 'Make the chart',
       });
       this.typedBox = element('p', { class: 'strategy-typed', hidden: '' }, [
         'Pays per coin, ' + PAY_HANDS + ': ', this.payInput, ' ', this.makeButton,
@@ -161,13 +161,17 @@
         element('p', { class: 'strategy-choice' }, [this.tableSelect, ' ', this.levelSelect]),
         this.typedBox, this.status, this.body);
       const chosen = (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         this.showChosen();
       };
       this.tableSelect.addEventListener('change', chosen);
       this.levelSelect.addEventListener('change', chosen);
       this.makeButton.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         this.makeTyped();
       });
       this.payInput.addEventListener('keydown', (event) => {
@@ -177,7 +181,9 @@
         }
       });
       this.button.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         this.toggle();
       });
       this.showChosen();
@@ -281,7 +287,7 @@
     const root = element('aside', { id: 'strategy', 'aria-label': 'Strategy chart' });
     layout.append(root);
     const button = element('button', {
-      type: 'button', id: 'strategy-button', tabindex: '-1', 'aria-controls': 'strategy',
+      type: 'button', id: 'strategy-button', 'aria-controls': 'strategy',
       title: 'Show or hide the strategy chart (F4)', text: 'Strategy (F4)',
     });
     bar.insertBefore(button, document.getElementById('full-screen'));

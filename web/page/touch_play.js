@@ -34,6 +34,15 @@
     });
     const controls = new vp.ControlBar({ root: element('controls'), runner, moment,
       table: canvas, fullScreen, coachButton: element('coach-button') });
+    // The game asks for a key once it has shown what it was showing: a
+    // deal's five cards.
+    const asks = () => {
+      controls.gameAsks();
+      announcer.gameAsks();
+    };
+    runner.keyboard.onRead(asks);
+    runner.keyboard.onWaiting(asks);
+    runner.screen.onShown(() => announcer.frameShown());
     for (const id of ['full-screen', 'new-game', 'coach-button']) {
       const button = element(id);
       if (button) {

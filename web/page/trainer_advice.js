@@ -25,6 +25,11 @@
       this.draw();
       this.said.textContent = words;
       this.coach.show(true);
+      if (kind === 'warning') {
+        this.coach.clearVerdict();
+        // Wherever the coach was scrolled to, the warning comes into sight.
+        node.scrollIntoView({ block: 'nearest' });
+      }
     }
 
     clear(kind) {

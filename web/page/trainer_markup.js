@@ -29,10 +29,12 @@
     },
 
     warning(hand, drawAnyway) {
-      const button = element('button', { type: 'button', tabindex: '-1',
+      const button = element('button', { type: 'button',
         'data-action': 'draw-anyway', text: 'Draw anyway' });
       button.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         drawAnyway();
       });
       const line = (label, hold, field) => element('p', { class: 'trainer-hold' }, [
@@ -67,7 +69,8 @@
       ]);
     },
 
-    statistics(stats, actions) {
+    // said: what the latest import or reset came to, or ''.
+    statistics(stats, actions, said = '') {
       const d = stats.data;
       const rate = (q) => (d.quartersBet > 0 ? (q / d.quartersBet).toFixed(4) : '\u2013');
       const per100 = d.hands > 0 ? ((d.mistakeCost / d.hands) * 100).toFixed(2) : '\u2013';
@@ -84,11 +87,30 @@
         a.addEventListener('click', (event) => actions[action](event));
         return a;
       };
-      const reset = element('button', { type: 'button', tabindex: '-1',
+      const reset = element('button', { type: 'button',
         'data-action': 'reset-statistics', text: 'Reset statistics' });
       reset.addEventListener('click', (event) => {
-        event.currentTarget.blur();
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
         actions.reset();
+      });
+      const file = element('input', { type: 'file', accept: '.json,application/json',
+        class: 'trainer-import-file', 'data-action': 'import-file', hidden: '' });
+      file.addEventListener('change', () => {
+        const chosen = file.files[0];
+        if (chosen !== undefined) {
+          chosen.text().then((text) => actions.import(text),
+            () => actions.import(''));
+        }
+      });
+      const load = element('button', { type: 'button',
+        'data-action': 'import-statistics', text: 'Import JSON' });
+      load.addEventListener('click', (event) => {
+        if (event.detail > 0) {
+          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+        }
+        file.click();
       });
       return element('section', { class: 'trainer-statistics' }, [
         element('h3', { text: 'All games' }),
@@ -115,7 +137,9 @@
           element('tbody', {}, history)]),
         element('p', { class: 'trainer-actions' }, [
           'Last ' + d.history.length + ' hands: ', link('CSV', 'csv'), ' \u00b7 ',
-          link('JSON', 'json'), ' ', reset]),
+          link('JSON', 'json'), ' ', load, file, ' ', reset]),
+        element('p', { class: 'trainer-import-said', role: 'status', 'data-field': 'stats-said',
+          text: said }),
       ]);
     },
 

@@ -47,6 +47,7 @@
       'aria-hidden': 'true' });
     box.append(overlay);
     const trainer = vp.makeTrainer({ runner, speaker, coach, moment, overlay, canvas });
+    trainer.statistics.followOtherTabs(window);
     vp.askBeforeLeaving(window, moment, runner);
     return trainer;
   };

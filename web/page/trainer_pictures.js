@@ -38,6 +38,10 @@
       this.show();
     }
 
+    changed() {
+      this.show();
+    }
+
     show() {
       this.box.replaceChildren(vp.trainerMarkup.pictures(this.session, this.stats));
     }

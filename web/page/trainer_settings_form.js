@@ -11,8 +11,9 @@
     const control = (tag, attributes, name, read) => {
       const node = element(tag, Object.assign({ 'data-setting': name }, attributes));
       node.addEventListener('change', () => {
+        // Focus stays on the setting changed; Tab or a tap on the table
+        // takes the keys back to the game.
         settings.set(name, read(node));
-        node.blur();  // the game's keys go back to the game
       });
       return node;
     };

@@ -16,7 +16,8 @@
       this.show();
     }
 
-    // listener: { handPriced(coin, sameGame), reset() }
+    // listener: { handPriced(coin, sameGame), reset(), changed() (optional):
+    //            an import or another tab changed the hands counted }
     listen(listener) {
       this.listeners.push(listener);
     }
@@ -25,7 +26,8 @@
     result(event) {
       const module = this.module();
       const hand = {
-        cards: event.dealt.map(Number), bet: Number(event.bet), won: Number(event.won),
+        cards: event.dealt.map(Number), made: event.cards.map(Number), bet: Number(event.bet),
+        won: Number(event.won),
         result: event.hand, category: Number(event.category), hold: vp.holdMask(event.held),
       };
       setTimeout(() => this.handPlayed(module, hand), 0);
@@ -39,7 +41,7 @@
       if (priced === null) {
         return;
       }
-      const coin = { dealt: priced.dealt, hold: hand.hold, best: Number(priced.best[0].mask),
+      const coin = { dealt: priced.dealt, made: hand.made.map(vp.cardCode), hold: hand.hold, best: Number(priced.best[0].mask),
         bet: hand.bet, won: hand.won, result: hand.result, category: hand.category,
         chosenValue: Number(priced.chosen.value), bestValue: Number(priced.best[0].value),
         mistake: priced.mistake === true, betCost: Number(priced.bet_cost) };
@@ -55,9 +57,32 @@
       this.listeners.forEach((listener) => listener.reset());
     }
 
-    show() {
+    // An export read back, merged; `said` tells what it came to.
+    import(text) {
+      const outcome = this.stats.import(text);
+      this.show(outcome.words);
+      if (outcome.ok) {
+        this.tellChanged();
+      }
+    }
+
+    // Another tab stored hands or a reset: shown here too.
+    followOtherTabs(target) {
+      this.stats.follow(target, () => {
+        this.show();
+        this.tellChanged();
+      });
+    }
+
+    // The hands counted changed otherwise than by a hand played here.
+    tellChanged() {
+      this.listeners.forEach((listener) => listener.changed && listener.changed());
+    }
+
+    show(said = '') {
       this.box.replaceChildren(view().statistics(this.stats,
-        Object.assign(vp.exportActions(this.stats), { reset: () => this.reset() })));
+        Object.assign(vp.exportActions(this.stats), { reset: () => this.reset(),
+          import: (text) => this.import(text) }), said));
     }
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

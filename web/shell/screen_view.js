@@ -6,7 +6,8 @@
 // canvas scaled by its style). Where the blow-up is the view's size already
 // it is drawn straight into the canvas. The black box around it is the
 // letterbox. The canvas is drawn when a picture comes and when the box
-// changes size, never otherwise.
+// changes size, never otherwise. onShown(listener): listener() hears of
+// each picture once it is drawn.
 (function (vp) {
   'use strict';
 
@@ -20,6 +21,11 @@
       this.hasPicture = false;
       this.blownUp = null;  // { canvas, context } when the last step is smoothed
       this.fitPending = false;
+      this.shownListeners = [];
+    }
+
+    onShown(listener) {
+      this.shownListeners.push(listener);
     }
 
     // False when this browser gives no 2-D canvas.
@@ -75,6 +81,9 @@
       this.picture.context.putImageData(this.picture.image, 0, 0);
       this.hasPicture = true;
       this.draw();
+      for (const listener of this.shownListeners) {
+        listener();
+      }
     }
 
     // The view is worked out in device pixels, so that the canvas is blown

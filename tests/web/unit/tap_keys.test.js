@@ -154,8 +154,7 @@ test('the words for a hand, from the deal to the result', () => {
   }
   assert.deepStrictEqual(said, [
     'Stake $10.00. Bet 1 to 5 quarters, or quit.',
-    'Dealt: King of hearts, ten of diamonds, two of hearts, Ace of clubs, Queen of spades. ' +
-      'Bet 5 quarters, stake $8.75. Choose the cards to hold, then draw.',
+    'Dealing. Bet 5 quarters, stake $8.75.',
     'Card 2: ten of diamonds',
     'HOLD on: ten of diamonds',
     'HOLD off: ten of diamonds',
@@ -164,6 +163,43 @@ test('the words for a hand, from the deal to the result', () => {
     'Sorry, friend, you\'re busted! Tap the table or press a key.',
     'Game over. New game starts again with $10.00.',
   ]);
+});
+
+// A live region and a table element, as far as the announcer uses them.
+function standIns() {
+  const region = { lines: [], ownerDocument: { createElement: () => ({ textContent: '' }) },
+    appendChild(line) { this.lines.push(line); },
+    get childElementCount() { return this.lines.length; },
+    get firstElementChild() { return this.lines[0]; },
+    removeChild(line) { this.lines.splice(this.lines.indexOf(line), 1); } };
+  const table = { label: '', setAttribute(name, value) { this.label = value; } };
+  return { region, table };
+}
+
+test('each card is told as it turns up, and the holds once all show', () => {
+  const { region, table } = standIns();
+  const moment = new vp.PlayMoment();
+  const announcer = new vp.Announcer(region, table, moment);
+  const said = () => region.lines.map((l) => l.textContent);
+  const dealt = { event: 'dealt', cards: [12, 22, 1, 26, 50], bet: 5, stake: 35 };
+  moment.dealt(dealt);
+  announcer.tell(dealt);
+  assert.deepStrictEqual(said(), ['Dealing. Bet 5 quarters, stake $8.75.']);
+  assert.doesNotMatch(table.label, /King/);
+  announcer.frameShown();
+  announcer.frameShown();
+  assert.deepStrictEqual(said().slice(1), ['Card 1: King of hearts.', 'Card 2: ten of diamonds.']);
+  assert.match(table.label, /shown King of hearts, ten of diamonds$/);
+  // The game asks for a key sooner than pictures came: the rest told at once.
+  announcer.gameAsks();
+  assert.deepStrictEqual(said().slice(-4), ['Card 3: two of hearts.', 'Card 4: Ace of clubs.',
+    'Card 5: Queen of spades.', 'Choose the cards to hold, then draw.']);
+  assert.match(table.label, /your cards King of hearts, ten of diamonds, two of hearts/);
+  // Once shown, pictures and asks tell nothing more.
+  const count = said().length;
+  announcer.frameShown();
+  announcer.gameAsks();
+  assert.strictEqual(said().length, count);
 });
 
 test('a new game forgets the last bet, which the space bar no longer repeats', () => {

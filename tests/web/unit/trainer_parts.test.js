@@ -35,7 +35,8 @@ function load(files, globals = {}) {
 const { vp, runTimers } = load(['shell/view_geometry.js', 'shell/key_codes.js',
   'shell/keyboard.js', 'shell/game_runner.js', 'page/coach_markup.js', 'page/play_moment.js',
   'page/trainer_settings.js', 'page/trainer_advice.js', 'page/trainer_warning.js',
-  'page/trainer_hint.js', 'page/trainer_export.js', 'page/trainer_statistics.js',
+  'page/trainer_hint.js', 'page/trainer_export.js', 'page/trainer_stats.js',
+  'page/trainer_statistics.js',
   'page/trainer_pictures.js', 'page/trainer_settings_form.js', 'page/trainer_leave.js']);
 
 // The markup the parts build, as plain records.
@@ -218,6 +219,7 @@ test('a hand played is priced as dealt after the game goes on, and drawn in this
   assert.deepStrictEqual(JSON.parse(JSON.stringify(asked)),
     [{ cards: [10, 49, 15, 32, 8], hold: 3, bet: 5 }]);
   assert.strictEqual(recorded[0].result, 'Two pairs');
+  assert.deepStrictEqual([...recorded[0].made], ['JH', 'JS', '2C', '5D', 'JD'], 'the hand made');
   assert.strictEqual(statistics.box.children[0].hands, 1);
   const session = pictures.box.children[0].session;
   assert.strictEqual(session.length, 2);
