@@ -52,6 +52,16 @@ VideoPoker.practice.picker.random = () => {
 """
 
 
+def trainer_hand(number, dealt, held, best, held_value, best_value):
+    """One hand as the trainer's statistics keep it, played with a bet of 1."""
+    return {"id": "hand-%d" % number, "at": 1000 * number, "dealt": dealt, "held": held,
+            "best": best, "made": dealt, "heldValue": held_value, "bestValue": best_value,
+            "bet": 1, "won": 0, "cost": best_value - held_value,
+            "mistake": best_value > held_value,
+            "kind": "a planted mistake" if best_value > held_value else None,
+            "result": "Nothing", "category": 0}
+
+
 class PracticePage:
     """What a test does with practice on a page already open."""
 
@@ -68,6 +78,12 @@ class PracticePage:
             self.js("localStorage.setItem(arguments[0], arguments[1]);", key, value)
         self.browser.open(PAGE)
         self.browser.wait_for_key_wait(0)
+
+    def import_hands(self, hands):
+        """Hands put in the trainer's history as its export would bring them."""
+        said = self.js("return VideoPoker.trainer.stats.import(arguments[0]);", json.dumps(
+            {"format": "videopoker hands", "version": 2, "hands": hands}))
+        assert said["ok"], said
 
     def show(self):
         self.js("document.getElementById('practice-button').click();")
@@ -213,16 +229,9 @@ class DesktopPracticeTest(unittest.TestCase):
     def test_deals_favour_the_costliest_mistakes_of_the_history(self):
         costly = ["AH", "KH", "QH", "JH", "2C"]
         cheap = ["2H", "2D", "7C", "9S", "KD"]
-        stats = {"version": 1, "hands": 2, "quartersBet": 2, "quartersWon": 0, "expected": 0,
-                 "perfect": 0, "mistakes": 2, "mistakeCost": 1, "kinds": {}, "best": None,
-                 "costPer100": [], "history": [
-                     {"hand": 1, "dealt": costly, "held": ["2C"], "best": costly[:4],
-                      "heldValue": 0.1, "bestValue": 19.0, "bet": 1, "cost": 18.9,
-                      "result": "Nothing", "won": 0},
-                     {"hand": 2, "dealt": cheap, "held": [], "best": ["2H", "2D"],
-                      "heldValue": 0.7, "bestValue": 0.82, "bet": 1, "cost": 0.12,
-                      "result": "Nothing", "won": 0}]}
-        self.page.open_page({"videopoker.trainer.stats": json.dumps(stats)})
+        self.page.import_hands([
+            trainer_hand(1, costly, ["2C"], costly[:4], 0.1, 19.0),
+            trainer_hand(2, cheap, [], ["2H", "2D"], 0.7, 0.82)])
         self.page.show()
         self.js(SEEDED, 5)
         sources = self.js("""
