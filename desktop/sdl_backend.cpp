@@ -197,7 +197,7 @@ void SdlBackend::TakeClick(const SDL_MouseButtonEvent& button) {
   if (!point) {
     return;
   }
-  for (const std::uint8_t code : taps_.Tap(*point, *moment_, !keys_.empty())) {
+  for (const std::uint8_t code : taps_.Tap(*point, *moment_, !keys_.empty(), button.timestamp)) {
     keys_.push_back(code);
   }
 }
@@ -276,9 +276,6 @@ std::uint8_t SdlBackend::ReadKey() {
     if (!keys_.empty()) {
       const std::uint8_t code = keys_.front();
       keys_.pop_front();
-      if (moment_ != nullptr) {
-        taps_.KeyRead(code, *moment_);
-      }
       return code;
     }
     presenter_.PresentIfChanged();

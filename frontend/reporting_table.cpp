@@ -1,16 +1,6 @@
 #include "frontend/reporting_table.h"
 
-#include <string_view>
-
 namespace vp {
-
-namespace {
-
-bool Says(const Message& line, std::string_view text) {
-  return line.Text() == text;
-}
-
-}  // namespace
 
 ReportingTable::ReportingTable(std::uint8_t table_color, GraphicsDriver& driver,
                                TableListener& listener)
@@ -24,14 +14,26 @@ FiveCards ReportingTable::Cards() const {
 
 void ReportingTable::ShowStake() {
   Vistable::ShowStake();
-  if (stage_ != Stage::Scored) return;
-  hand_.drawn = Cards();
-  hand_.result = Analyze();
-  hand_.name = NameScore(hand_.result);
-  hand_.won = Stake - stake_after_bet_;
-  hand_.stake = Stake;
-  stage_ = Stage::Done;
-  listener_.Result(hand_);
+  switch (stage_) {
+    case Stage::Idle:
+    case Stage::Done:
+      stage_ = Stage::HandStarting;
+      break;
+    case Stage::BetPrompt:
+      stage_ = Stage::BetTaken;
+      break;
+    case Stage::Scored:
+      hand_.drawn = Cards();
+      hand_.result = Analyze();
+      hand_.name = NameScore(hand_.result);
+      hand_.won = Stake - stake_after_bet_;
+      hand_.stake = Stake;
+      stage_ = Stage::Done;
+      listener_.Result(hand_);
+      break;
+    default:
+      break;
+  }
 }
 
 void ReportingTable::HoldButton(std::uint8_t position) {
@@ -41,23 +43,30 @@ void ReportingTable::HoldButton(std::uint8_t position) {
 
 void ReportingTable::Tell(const Message& upper, const Message& lower) {
   Vistable::Tell(upper, lower);
-  if (Says(upper, texts::BetPrompt)) {
-    stage_ = Stage::BetPrompt;
-    listener_.BetPrompt(Stake);
-  } else if (Says(upper, texts::HowToHold)) {
-    stage_ = Stage::ChoosingHolds;
-    hand_ = PlayedHand{};
-    hand_.dealt = Cards();
-    hand_.bet = Bet;
-    stake_after_bet_ = Stake;
-    after_extended_ = false;
-    frame_ = 0;
-    listener_.Dealt(hand_.dealt, hand_.bet, stake_after_bet_);
-  } else if (Says(upper, texts::Busted)) {
-    stage_ = Stage::Idle;
-    listener_.Busted();
-  } else if (stage_ == Stage::Drawing) {
-    stage_ = Stage::Scored;  // the result's name
+  switch (stage_) {
+    case Stage::HandStarting:
+      stage_ = Stage::BetPrompt;
+      listener_.BetPrompt(Stake);
+      break;
+    case Stage::BetTaken:
+      stage_ = Stage::ChoosingHolds;
+      hand_ = PlayedHand{};
+      hand_.dealt = Cards();
+      hand_.bet = Bet;
+      stake_after_bet_ = Stake;
+      after_extended_ = false;
+      frame_ = 0;
+      listener_.Dealt(hand_.dealt, hand_.bet, stake_after_bet_);
+      break;
+    case Stage::Drawing:
+      stage_ = Stage::Scored;
+      break;
+    case Stage::Done:
+      stage_ = Stage::Idle;
+      listener_.Busted();
+      break;
+    default:
+      break;
   }
 }
 

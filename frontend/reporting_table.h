@@ -11,13 +11,19 @@ namespace vp {
 // The table the front ends play at: it paints exactly as the screen table
 // does, and tells a listener what it shows, by name. Each display operation
 // calls the table's own and then reports; the keys the game reads (through a
-// KeyWatch told of this table) move the frame and end the holds.
+// KeyWatch told of this table) move the frame and end the holds. A hand's
+// messages are known by their place in the play of the hand, never by their
+// words: its first ShowStake, then the prompt's Tell; the ShowStake after
+// the bet, then the hold instructions' Tell; the Enter that ends the holds,
+// then the result's Tell and the payout's ShowStake; and a Tell after that
+// without a new hand's ShowStake is the bust message.
 //
 //   BetPrompt  the prompt's Tell
 //   Dealt      the hold instructions' Tell, just before the five cards are
 //              turned up
 //   FrameMoved an arrow read while the holds are chosen
 //   HoldChanged HoldButton while the holds are chosen
+//   HoldsEnded the Enter read while the holds are chosen
 //   Result     the ShowStake after the result's Tell
 //   Busted     the bust message's Tell
 //
@@ -33,7 +39,17 @@ class ReportingTable : public Vistable, public KeyReader {
   void KeyRead(std::uint8_t code) override;
 
  private:
-  enum class Stage { Idle, BetPrompt, ChoosingHolds, Drawing, Scored, Done };
+  // Where the play of the hand stands, by the display calls it made.
+  enum class Stage {
+    Idle,           // before the first hand
+    HandStarting,   // the hand's first ShowStake: the prompt comes next
+    BetPrompt,      // the prompt is shown
+    BetTaken,       // the ShowStake after the bet: the hold instructions next
+    ChoosingHolds,  // until the Enter read
+    Drawing,        // the result's name comes next
+    Scored,         // the payout's ShowStake comes next
+    Done,           // paid: a new hand's ShowStake, or the bust message
+  };
 
   FiveCards Cards() const;
   void ArrowRead(std::uint8_t scan);

@@ -1,9 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "desktop/sdl_backend.h"
+#include "frontend/table_moment.h"
+#include "frontend/tap_keys.h"
 #include "platform/platform.h"
 #include "tests/desktop/env_override.h"
 
@@ -41,6 +44,33 @@ class BackendEvents : public ::testing::Test {
     event.key.keysym.scancode = scancode;
     event.key.keysym.sym = keycode;
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+
+  // A press of the left button at (x, y) of the window; the video layer
+  // stamps it with the time it was pushed.
+  static void PushClick(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+
+  // The middle of the backend's window, which shows the middle of the table.
+  static std::pair<int, int> WindowMiddle() {
+    for (Uint32 id = 1; id < 256; ++id) {
+      if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return {w / 2, h / 2};
+      }
+    }
+    ADD_FAILURE() << "no window";
+    return {0, 0};
   }
 
   static void PushQuit() {
@@ -145,6 +175,23 @@ TEST_F(BackendEvents, ClicksDuringPlayDoNotDisturbTheKeys) {
     backend_.NoSound();
   }
   EXPECT_EQ(backend_.ReadKey(), '5');
+}
+
+TEST_F(BackendEvents, ADoubleClickOnAResultThatBustsShowsTheBustMessage) {
+  TableMoment moment;
+  backend_.FollowTable(moment);
+  moment.Result(PlayedHand{});
+  backend_.Delay(1);  // the game waits, and the table is shown for clicks to find
+  const auto [x, y] = WindowMiddle();
+  PushClick(x, y);
+  EXPECT_EQ(backend_.ReadKey(), kGoOnKey);
+  moment.Busted();  // the game shows the bust message at once
+  PushClick(x, y);  // the double click's second press
+  PushKey(SDL_SCANCODE_X, SDLK_x);
+  EXPECT_EQ(backend_.ReadKey(), 'x') << "the second press answered the bust message";
+  SDL_Delay(TapPlanner::kDoubleTapMs + 100);
+  PushClick(x, y);
+  EXPECT_EQ(backend_.ReadKey(), kGoOnKey) << "a click of its own answers it";
 }
 
 TEST_F(BackendEvents, CloseShutsTheVideoLayerDownAndOpenStartsAfresh) {

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "frontend/key_watch.h"
+#include "frontend/tap_keys.h"
+#include "gcards/artwork.h"
 #include "platform/platform.h"
 #include "table/vistable.h"
 #include "tests/frontend/recording_listener.h"
@@ -163,6 +165,18 @@ TEST_P(ObservedHand, IsToldOnceWithTheDealTheHoldsTheBetAndTheResult) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ObservedHand, ::testing::ValuesIn(HandCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ObservedTable, ItsCardsLieWhereTheFrontEndsLookForThem) {
+  RecordingListener observer;
+  ObservedTable table(&observer);
+  table.PlayHand(JacksDeal, {'1', 13, 'x'});
+  for (int i = 0; i < PokerGame::Positions; ++i) {
+    const CardBox box = CardPlace(i);
+    EXPECT_EQ(table.Table().Layout[i]->X, box.left) << i;
+    EXPECT_EQ(table.Table().Layout[i]->Y, box.top) << i;
+  }
+  EXPECT_EQ(CardPlace(0).size, static_cast<int>(CardSide));
+}
 
 TEST(ObservedTable, EscAtTheBetPromptTellsNothing) {
   RecordingListener observer;

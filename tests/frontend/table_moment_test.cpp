@@ -10,21 +10,31 @@ namespace {
 TEST(TableMoment, FollowsAHandFromThePromptToTheResult) {
   TableMoment moment;
   EXPECT_EQ(moment.CurrentStage(), TableMoment::Stage::Starting);
+  EXPECT_EQ(moment.Bet(), 0) << "no bet yet";
   moment.BetPrompt(40);
   EXPECT_EQ(moment.CurrentStage(), TableMoment::Stage::BetPrompt);
   moment.Dealt({1, 2, 3, 4, 5}, 5, 35);
   EXPECT_EQ(moment.CurrentStage(), TableMoment::Stage::ChoosingHolds);
+  EXPECT_EQ(moment.Cards(), (FiveCards{1, 2, 3, 4, 5}));
   EXPECT_EQ(moment.Frame(), 0);
+  EXPECT_EQ(moment.Bet(), 5);
+  EXPECT_EQ(moment.Stake(), 35);
   moment.FrameMoved(3);
   moment.HoldChanged(3, true);
   moment.FrameMoved(4);
   EXPECT_EQ(moment.Frame(), 4);
   EXPECT_EQ(moment.Held(), (std::array<bool, 5>{false, false, false, true, false}));
+  moment.HoldsEnded();
+  EXPECT_EQ(moment.CurrentStage(), TableMoment::Stage::Drawing);
   PlayedHand hand;
   hand.drawn = {6, 7, 8, 4, 9};
+  hand.held = {false, false, false, true, false};
+  hand.stake = 45;
   moment.Result(hand);
   EXPECT_EQ(moment.CurrentStage(), TableMoment::Stage::Result);
   EXPECT_EQ(moment.Cards(), hand.drawn);
+  EXPECT_EQ(moment.Held(), hand.held);
+  EXPECT_EQ(moment.Stake(), 45);
 }
 
 TEST(TableMoment, ANewDealForgetsTheLastHoldsAndFrame) {
@@ -39,12 +49,40 @@ TEST(TableMoment, ANewDealForgetsTheLastHoldsAndFrame) {
   EXPECT_EQ(moment.Cards(), (FiveCards{6, 7, 8, 9, 10}));
 }
 
-TEST(TableMoment, BustAndEndAreStages) {
+TEST(TableMoment, EveryStageToldIsANewTurnButFramesAndHoldsAreNot) {
   TableMoment moment;
+  std::uint64_t turn = moment.Turn();
+  const auto next_turn = [&] {
+    EXPECT_GT(moment.Turn(), turn);
+    turn = moment.Turn();
+  };
+  moment.Result(PlayedHand{});
+  next_turn();
+  moment.BetPrompt(40);
+  next_turn();
+  moment.Dealt({1, 2, 3, 4, 5}, 1, 39);
+  next_turn();
+  moment.FrameMoved(1);
+  moment.HoldChanged(1, true);
+  EXPECT_EQ(moment.Turn(), turn);
+  moment.HoldsEnded();
+  next_turn();
+  moment.Result(PlayedHand{});
+  next_turn();
   moment.Busted();
-  EXPECT_EQ(moment.CurrentStage(), TableMoment::Stage::Busted);
+  next_turn();
   moment.Ended();
-  EXPECT_EQ(moment.CurrentStage(), TableMoment::Stage::Ended);
+  next_turn();
+}
+
+TEST(TableMoment, EachStageHasThePagesName) {
+  using Stage = TableMoment::Stage;
+  const std::pair<Stage, const char*> names[] = {
+      {Stage::Starting, "starting"}, {Stage::BetPrompt, "bet"}, {Stage::ChoosingHolds, "holds"},
+      {Stage::Drawing, "drawing"},   {Stage::Result, "result"}, {Stage::Busted, "busted"},
+      {Stage::Ended, "over"},
+  };
+  for (const auto& [stage, name] : names) EXPECT_STREQ(StageName(stage), name);
 }
 
 }  // namespace

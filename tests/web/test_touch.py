@@ -29,6 +29,10 @@ PAGE = None
 ROW = ["JH", "5D", "9C", "JS", "2H"]
 DRAWS = ["2D", "5C", "9S"]
 JACKS_HELD = {0, 3}
+# Nothing at all, every card held: a hand of 5 quarters lost.
+NOTHING_ROW = ["2H", "5D", "9C", "JS", "KH"]
+# Bet 5, HOLD on every card, draw, go on.
+HAND_HELD_WHOLE = [53, 32] + [0, 77, 32] * 4 + [13]
 
 VISIBLE_CONTROLS = """
 return Array.from(document.querySelectorAll(arguments[0])).filter((b) => b.offsetParent !== null &&
@@ -136,6 +140,29 @@ class TouchTest(unittest.TestCase):
 
     def card_point(self, position):
         return 30 + 120 * position + 50, 120 + 50
+
+    def double_tap_the_result_that_busts(self):
+        """Eight hands of 5 quarters lost: the first seven by keys, and the
+        last one's result and bust message answered by two quick taps each."""
+        self.load([(NOTHING_ROW, {0, 1, 2, 3, 4})] * 8)
+        self.js("const k = VideoPoker.runner.keyboard;"
+                "for (let i = 0; i < 7; i += 1) k.push(arguments[0].concat([110]));"
+                "k.push(arguments[0]);", HAND_HELD_WHOLE)
+        self.wait_for_event("result", 8)
+        self.browser.wait_for("vpTest.waitingForKey()")
+        read = self.js("return vpTest.keysRead();")
+        for _ in range(2):
+            self.tap_table(600, 20)
+        self.wait_for_event("busted")
+        time.sleep(0.3)
+        self.assertTrue(self.js("return vpTest.running() && vpTest.waitingForKey();"),
+                        "the second tap answered the bust message at once")
+        self.assertEqual(self.js("return vpTest.keysRead();"), read + 1)
+        time.sleep(0.6)  # longer than a double tap (half a second) after the first tap
+        for _ in range(2):
+            self.tap_table(*self.card_point(2))
+        self.wait_for_event("ended")
+        self.assertEqual(self.js("return vpTest.keysRead();"), read + 2)
 
     def assertControlsFit(self):
         # The desktop page keeps the title bar's small buttons for the mouse.
@@ -478,6 +505,9 @@ class PhoneOnItsSideTest(TouchTest):
     def test_a_whole_game_by_touch(self):
         self.play_a_whole_game(go_on="table")
 
+    def test_a_double_tap_on_a_hand_that_busts_shows_the_bust_message(self):
+        self.double_tap_the_result_that_busts()
+
     def test_the_table_is_as_tall_as_the_screen_with_the_controls_beside_it(self):
         self.load()
         table, controls = self.js("""
@@ -498,6 +528,9 @@ class TabletTest(TouchTest):
 class DesktopMouseTest(TouchTest):
     def test_a_whole_game_by_mouse(self):
         self.play_a_whole_game(go_on="table", draw="key")
+
+    def test_a_double_click_on_a_hand_that_busts_shows_the_bust_message(self):
+        self.double_tap_the_result_that_busts()
 
     def test_tab_reaches_the_controls_with_a_ring_and_enter_presses_them(self):
         self.load()

@@ -31,13 +31,15 @@
         ['Quit', 'Quit the game', [ESC]],
       ]) },
       { stages: ['holds'], controls: [['Draw', 'Draw new cards for those not held', [ENTER]]] },
-      { stages: ['result', 'busted'], controls: [['Next hand', null, [vp.GO_ON_KEY]]] },
+      { stages: ['result', 'busted'], controls: [['Next hand', null,
+        () => bar.send(bar.taps.goOn(performance.now()))]] },
       { stages: ['over'], controls: [['New game', 'New game with $10.00', () => bar.runner.start()]] },
     ];
   }
 
   vp.ControlBar = class ControlBar {
-    // parts: { root, runner, moment, table (the element focus goes back to),
+    // parts: { root, runner, moment, taps (the game's tap rule),
+    //          table (the element focus goes back to),
     //          fullScreen(), coachButton (may be null) }
     constructor(parts) {
       Object.assign(this, parts);
@@ -162,6 +164,9 @@
     // The keys go to the game as typed keys do; once taken, the moment's
     // controls go away until the game says what comes next.
     send(codes) {
+      if (codes.length === 0) {
+        return;
+      }
       const keyboard = this.runner.keyboard;
       const queued = keyboard.pending();
       const waiting = keyboard.waiting();

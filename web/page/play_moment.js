@@ -1,7 +1,9 @@
-// The moment of play, kept from the table's events (as frontend/table_moment.h
-// keeps it for the desktop): what the page's controls, the taps and the
-// spoken words go by. Stages: 'starting', 'bet', 'holds', 'result',
-// 'busted', 'over'.
+// The moment of play as the game hands it with each table event
+// (web/page_events.h: the table's own account, frontend/table_moment.h):
+// what the page's controls, the trainer and the spoken words go by. Stages:
+// 'starting', 'bet', 'holds', 'drawing', 'result', 'busted', 'over'. The
+// page adds only what it did itself: keys sent that end the moment, which the
+// game has not answered yet (awaiting).
 (function (vp) {
   'use strict';
 
@@ -13,78 +15,44 @@
       this.held = [false, false, false, false, false];
       this.stake = 40;
       this.bet = 0;
+      this.places = [];      // each card's [left, top, size] on the table
       this.lastResult = null;
-      // Keys that end this moment were sent and the game has not moved on yet.
       this.awaiting = false;
       this.changed = [];
+    }
+
+    // Called with the moment after each event, and after keys are sent.
+    onChange(callback) {
+      this.changed.push(callback);
     }
 
     // Keys that end the moment were sent.
     sent() {
       this.awaiting = true;
-      for (const callback of this.changed) {
-        callback(this);
+      this.tellChanged();
+    }
+
+    // A table event, with the moment after it.
+    told(event) {
+      if (event.places) {
+        this.places = event.places;
       }
-    }
-
-    // Called with the moment after each event that changes it.
-    onChange(callback) {
-      this.changed.push(callback);
-    }
-
-    set(stage) {
-      this.stage = stage;
+      if (event.event === 'result') {
+        this.lastResult = event;
+      }
+      const moment = event.moment;
+      if (moment) {
+        Object.assign(this, { stage: moment.stage, cards: moment.cards, frame: moment.frame,
+          held: moment.held, stake: moment.stake, bet: moment.bet });
+      }
       this.awaiting = false;
+      this.tellChanged();
+    }
+
+    tellChanged() {
       for (const callback of this.changed) {
         callback(this);
       }
-    }
-
-    // A new game's module: the bet the space bar repeats is 1 again.
-    started() {
-      this.bet = 0;
-      this.stake = 40;
-      this.set('starting');
-    }
-
-    betPrompt(event) {
-      this.stake = event.stake;
-      this.held = [false, false, false, false, false];
-      this.set('bet');
-    }
-
-    dealt(event) {
-      this.cards = event.cards.slice();
-      this.bet = event.bet;
-      this.stake = event.stake;
-      this.frame = 0;
-      this.held = [false, false, false, false, false];
-      this.set('holds');
-    }
-
-    frameMoved(event) {
-      this.frame = event.position;
-    }
-
-    holdChanged(event) {
-      this.frame = event.position;
-      this.held[event.position] = event.held;
-    }
-
-    result(event) {
-      this.cards = event.cards.slice();
-      this.held = event.held.slice();
-      this.stake = event.stake;
-      this.lastResult = event;
-      this.set('result');
-    }
-
-    busted() {
-      this.set('busted');
-    }
-
-    ended() {
-      this.set('over');
     }
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

@@ -1,6 +1,6 @@
 // Taps, clicks and pen touches on the table (one path, Pointer Events): the
 // point under the pointer on the 640 x 350 table, and from it the keys a
-// tap gives (tap_keys.js), sent as typed keys are. A long press opens no
+// tap gives (the game's tap rule, tap_keys.js), sent as typed keys are. A long press opens no
 // menu, and the table neither scrolls nor zooms under a finger.
 (function (vp) {
   'use strict';
@@ -18,7 +18,7 @@
   };
 
   vp.TablePointer = class TablePointer {
-    // parts: { canvas, keyboard, moment, planner }
+    // parts: { canvas, keyboard, moment, taps (ModuleTaps) }
     constructor(parts) {
       Object.assign(this, parts);
       this.canvas.addEventListener('pointerdown', (event) => this.onPointerDown(event));
@@ -36,7 +36,7 @@
       if (point === null || this.moment.awaiting) {
         return;
       }
-      const codes = this.planner.tap(this.moment, point, this.keyboard.pending() > 0);
+      const codes = this.taps.tap(point, this.keyboard.pending() > 0, event.timeStamp);
       if (codes.length === 0) {
         return;
       }

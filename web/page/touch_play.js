@@ -1,6 +1,7 @@
-// Puts together play by pointer, touch and screen reader: the moment kept
-// from the table's events, taps on the table, the control bar and the spoken
-// words; and the keyboard's way round the page: Tab and Shift+Tab move
+// Puts together play by pointer, touch and screen reader, all going by the
+// moment of play the game hands the page: taps on the table (by the game's
+// tap rule), the control bar and the spoken words; and the keyboard's way
+// round the page: Tab and Shift+Tab move
 // between the table and the controls, Enter and space press the control that
 // has focus, and every other key goes to the game wherever focus is.
 (function (vp) {
@@ -21,18 +22,9 @@
     const canvas = element('table');
     const announcer = new vp.Announcer(element('spoken'), canvas, moment);
     runner.listen((event) => announcer.tell(event));
-    const planner = new vp.TapPlanner();
-    const pointer = new vp.TablePointer({ canvas, keyboard: runner.keyboard, moment, planner });
-    // The Enter that draws, typed or from the Draw control: the cards and
-    // Draw wait for the result.
-    runner.keyboard.onRead((code) => {
-      const drawing = planner.drawing;
-      planner.keyRead(code, moment);
-      if (planner.drawing && !drawing) {
-        moment.sent();
-      }
-    });
-    const controls = new vp.ControlBar({ root: element('controls'), runner, moment,
+    const taps = new vp.ModuleTaps(() => runner.module);
+    const pointer = new vp.TablePointer({ canvas, keyboard: runner.keyboard, moment, taps });
+    const controls = new vp.ControlBar({ root: element('controls'), runner, moment, taps,
       table: canvas, fullScreen, coachButton: element('coach-button') });
     // The game asks for a key once it has shown what it was showing: a
     // deal's five cards.

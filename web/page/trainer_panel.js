@@ -8,9 +8,6 @@
 (function (vp) {
   'use strict';
 
-  // Card i of the 640 x 350 table lies at x 30 + 120 i .. 130 + 120 i, y 120 .. 220.
-  const cardBox = (i) => ({ left: 30 + 120 * i, top: 120, width: 100, height: 100 });
-
   // parts: { runner, speaker, coach (the CoachPanel), moment (PlayMoment),
   //          overlay (over the canvas), canvas }
   vp.makeTrainer = function makeTrainer(parts) {
@@ -24,6 +21,11 @@
     const advice = new vp.TrainerAdvice(coach);
     const warning = new vp.WarningGate({ keyboard, moment, settings, advice, price,
       running: () => runner.running });
+    // Where the game says its cards lie on the table.
+    const cardBox = (i) => {
+      const [left, top, size] = moment.places[i];
+      return { left, top, width: size, height: size };
+    };
     const hint = new vp.HintOverlay({ keyboard, moment, advice, overlay, canvas, price, cardBox });
     const statistics = new vp.TrainerStatistics({ stats, module });
     const pictures = new vp.TrainerPictures(stats);

@@ -34,7 +34,7 @@
   runner.listen({ started: () => speaker.play(), ended: () => speaker.rest() });
   // The moment of play hears each event before the parts that go by it.
   const moment = new vp.PlayMoment();
-  runner.listen(moment);
+  runner.listen((event) => moment.told(event));
   document.addEventListener('visibilitychange',
     () => speaker.seen(document.visibilityState === 'visible'));
   vp.showFullScreenKeys(element('full-screen-keys'), navigator);

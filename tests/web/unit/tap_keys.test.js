@@ -1,6 +1,7 @@
-// The page's tap rule on the cases the desktop's is tested on
-// (tests/frontend/tap_cases.json), and the moment, the controls' keys and
-// the words a screen reader is given, on small stand-ins.
+// The page's end of play by pointer: taps go to the game's own tap rule (the
+// module answers; the rule itself is tested on tests/frontend/tap_cases.json
+// in C++, and in the browser), the moment is the one the game hands with
+// each event, and the words a screen reader is given.
 'use strict';
 
 const test = require('node:test');
@@ -10,8 +11,6 @@ const path = require('node:path');
 const vm = require('node:vm');
 
 const ROOT = path.join(__dirname, '..', '..', '..');
-const CASES = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests', 'frontend', 'tap_cases.json'),
-  'utf8'));
 
 function load(files) {
   const context = vm.createContext({});
@@ -25,91 +24,110 @@ function load(files) {
 const vp = load(['shell/view_geometry.js', 'shell/key_codes.js', 'shell/keyboard.js',
   'page/tap_keys.js', 'page/play_moment.js', 'page/announcer.js', 'page/pointer.js']);
 
-const onCard = (card) => ({ x: 80 + 120 * card, y: 170 });
+const NONE_HELD = [false, false, false, false, false];
 
-function dealtMoment(frame = 0) {
-  const moment = new vp.PlayMoment();
-  moment.dealt({ cards: [12, 22, 1, 26, 50], bet: 5, stake: 35 });
-  if (frame !== 0) moment.frameMoved({ position: frame });
-  return moment;
+// An event as the game sends it, with the moment after it.
+function told(moment, event, after) {
+  moment.told(Object.assign({}, event, { moment: Object.assign({ stage: 'starting', frame: 0,
+    cards: [0, 0, 0, 0, 0], held: NONE_HELD, stake: 40, bet: 0 }, after) }));
 }
 
-test('the card under each spot of the table', () => {
-  for (const { x, y, card } of CASES.spots) {
-    assert.strictEqual(vp.cardAt(x, y), card, JSON.stringify({ x, y }));
-  }
+// A module that answers taps as the game's exports do, and writes down what
+// it was asked.
+function fakeModule(answers) {
+  const asked = [];
+  const texts = [];
+  const hand = (codes) => {
+    texts.push(JSON.stringify(codes));
+    return texts.length - 1;
+  };
+  return {
+    asked,
+    _vp_page_tap: (x, y, pending, ms) => {
+      asked.push(['tap', x, y, pending, ms]);
+      return hand(answers.tap);
+    },
+    _vp_page_go_on: (ms) => { asked.push(['goOn', ms]); return hand(answers.goOn); },
+    UTF8ToString: (at) => texts[at],
+  };
+}
+
+test('a tap asks the game for its keys, with the keys still pending and its time', () => {
+  const module = fakeModule({ tap: [0, 77, 32], goOn: [110] });
+  const taps = new vp.ModuleTaps(() => module);
+  assert.deepStrictEqual(Array.from(taps.tap({ x: 200, y: 170 }, true, 1234.5)), [0, 77, 32]);
+  assert.deepStrictEqual(Array.from(taps.goOn(2000)), [110]);
+  assert.deepStrictEqual(module.asked, [['tap', 200, 170, 1, 1234.5], ['goOn', 2000]]);
+  assert.deepStrictEqual(Array.from(new vp.ModuleTaps(() => null).tap({ x: 1, y: 1 }, false)), [],
+    'no game yet');
 });
 
-test('the keys that hold a card go the shorter way round, then space', () => {
-  assert.strictEqual(CASES.holds.length, 25);
-  for (const { frame, card, keys } of CASES.holds) {
-    assert.deepStrictEqual(Array.from(vp.keysToHold(frame, card)), keys,
-      JSON.stringify({ frame, card }));
-  }
-});
+// Just enough of a canvas for the pointer.
+function standInCanvas() {
+  return {
+    listeners: {},
+    addEventListener(type, listener) { this.listeners[type] = listener; },
+    focus() {},
+    getBoundingClientRect: () => ({ left: 0, top: 0, width: 1280, height: 700 }),
+  };
+}
 
-test('quick taps start where the keys sent before leave the frame', () => {
-  for (const { frame, cards, keys } of CASES.quickTaps) {
-    const moment = dealtMoment(frame);
-    const planner = new vp.TapPlanner();
-    const sent = [];
-    cards.forEach((card, i) => sent.push(...planner.tap(moment, onCard(card), i > 0)));
-    assert.deepStrictEqual(sent, keys, JSON.stringify({ frame, cards }));
-  }
-});
+function pointerDown(canvas, x, y, extra = {}) {
+  canvas.listeners.pointerdown(Object.assign({ isPrimary: true, button: 0, clientX: x,
+    clientY: y, timeStamp: 500, preventDefault() {} }, extra));
+}
 
-test('with no key pending a tap starts from the frame the table last showed', () => {
-  const moment = dealtMoment(0);
-  const planner = new vp.TapPlanner();
-  assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(1), false)), [0, 77, 32]);
-  moment.frameMoved({ position: 1 });
-  moment.frameMoved({ position: 2 });  // an arrow typed on the keyboard
-  assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(1), false)), [0, 75, 32]);
-});
-
-test('each moment takes only the taps it accepts', () => {
-  const planner = new vp.TapPlanner();
+test('a tap on the table sends the keys the game gave, as typed keys are', () => {
+  const module = fakeModule({ tap: [0, 77, 32], goOn: [] });
+  const keyboard = new vp.Keyboard({ fullScreen() {}, firstInput() {}, idleKey: () => false });
+  keyboard.listen();
   const moment = new vp.PlayMoment();
-  assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(0), false)), [], 'starting');
-  moment.betPrompt({ stake: 40 });
-  assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(0), false)), [], 'bet prompt');
-  moment.dealt({ cards: [0, 1, 2, 3, 4], bet: 1, stake: 39 });
-  assert.deepStrictEqual(Array.from(planner.tap(moment, { x: 5, y: 5 }, false)), [], 'off cards');
-  moment.result({ hand: 'Nothing', cards: [0, 1, 2, 3, 4], held: [false, false, false, false,
-    false], bet: 1, won: 0, stake: 39 });
-  assert.deepStrictEqual(Array.from(planner.tap(moment, { x: 5, y: 5 }, false)), [vp.GO_ON_KEY]);
-  moment.busted();
-  assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(3), false)), [vp.GO_ON_KEY]);
-  moment.ended();
-  assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(3), false)), [], 'over');
+  told(moment, { event: 'dealt' }, { stage: 'holds' });
+  const canvas = standInCanvas();
+  new vp.TablePointer({ canvas, keyboard, moment, taps: new vp.ModuleTaps(() => module) });
+  pointerDown(canvas, 400, 340);  // table point (200, 170)
+  pointerDown(canvas, 400, 340, { isPrimary: false });
+  pointerDown(canvas, 400, 340, { button: 2 });
+  assert.deepStrictEqual(module.asked, [['tap', 200, 170, 0, 500]]);
+  pointerDown(canvas, 400, 340, { timeStamp: 520 });
+  assert.deepStrictEqual(module.asked[1], ['tap', 200, 170, 1, 520], 'the first keys pending');
+  assert.strictEqual(keyboard.pending(), 6);
+  assert.strictEqual(moment.awaiting, false, 'holds are chosen on');
 });
 
-test('once Enter is read, card taps wait for the next hand', () => {
+test('a tap that goes on leaves the moment awaiting the game, then the next event', () => {
+  const module = fakeModule({ tap: [110], goOn: [] });
+  const keyboard = new vp.Keyboard({ fullScreen() {}, firstInput() {}, idleKey: () => false });
+  keyboard.listen();
   const moment = new vp.PlayMoment();
-  const planner = new vp.TapPlanner();
-  moment.betPrompt({ stake: 40 });
-  planner.keyRead(53, moment);
-  moment.dealt({ cards: [0, 1, 2, 3, 4], bet: 5, stake: 35 });
-  planner.keyRead(0, moment);
-  planner.keyRead(13, moment);  // a scan code after the 0 draws nothing
-  assert.strictEqual(planner.drawing, false);
-  assert.notDeepStrictEqual(Array.from(planner.tap(moment, onCard(1), false)), []);
-  planner.keyRead(13, moment);
-  assert.strictEqual(planner.drawing, true);
-  assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(1), false)), [], 'drawing');
-  moment.result({ hand: 'Nothing', cards: [0, 1, 2, 3, 4], held: [false, false, false, false,
-    false], bet: 5, won: 0, stake: 35 });
-  assert.deepStrictEqual(Array.from(planner.tap(moment, { x: 5, y: 5 }, false)), [vp.GO_ON_KEY]);
-  planner.keyRead(vp.GO_ON_KEY, moment);
-  moment.betPrompt({ stake: 35 });
-  planner.keyRead(49, moment);
-  moment.dealt({ cards: [5, 6, 7, 8, 9], bet: 1, stake: 34 });
-  assert.strictEqual(planner.drawing, false);
-  assert.deepStrictEqual(Array.from(planner.tap(moment, onCard(0), false)), [32]);
+  told(moment, { event: 'result', hand: 'Nothing' }, { stage: 'result' });
+  const canvas = standInCanvas();
+  new vp.TablePointer({ canvas, keyboard, moment, taps: new vp.ModuleTaps(() => module) });
+  pointerDown(canvas, 10, 10);
+  assert.strictEqual(keyboard.take(), 110);
+  assert.strictEqual(moment.awaiting, true);
+  told(moment, { event: 'busted', words: 'busted' }, { stage: 'busted' });
+  assert.strictEqual(moment.awaiting, false);
 });
 
-test('the go-on key is one the betting prompt ignores and no hold key', () => {
-  assert.ok(![32, 13, 27].includes(vp.GO_ON_KEY) && !(vp.GO_ON_KEY >= 49 && vp.GO_ON_KEY <= 53));
+test('the moment is the game\'s, with the places of its cards and the last result', () => {
+  const moment = new vp.PlayMoment();
+  const changes = [];
+  moment.onChange((m) => changes.push(m.stage));
+  const places = [[30, 120, 101], [150, 120, 101], [270, 120, 101], [390, 120, 101],
+    [510, 120, 101]];
+  told(moment, { event: 'started', places }, {});
+  told(moment, { event: 'dealt' }, { stage: 'holds', cards: [1, 2, 3, 4, 5], bet: 5,
+    stake: 35 });
+  told(moment, { event: 'holdChanged' }, { stage: 'holds', frame: 3, cards: [1, 2, 3, 4, 5],
+    held: [false, false, false, true, false], bet: 5, stake: 35 });
+  assert.deepStrictEqual([moment.frame, moment.held[3], moment.bet, moment.stake],
+    [3, true, 5, 35]);
+  const result = { event: 'result', hand: 'Two pairs' };
+  told(moment, result, { stage: 'result', stake: 45, bet: 5 });
+  assert.strictEqual(moment.lastResult.hand, 'Two pairs');
+  assert.deepStrictEqual(moment.places, places);
+  assert.deepStrictEqual(changes, ['starting', 'holds', 'holds', 'result']);
 });
 
 test('a point of the canvas as a point of the table, none outside it', () => {
@@ -134,22 +152,29 @@ test('money in dollars and cents, below nothing too', () => {
     ['$10.00', '$0.25', '$0.00', 'minus $0.50', '$250.00']);
 });
 
-test('the words for a hand, from the deal to the result', () => {
+test('the words for a hand, from the deal to the result, in the game\'s own words', () => {
   const moment = new vp.PlayMoment();
   const said = [];
-  const events = [
-    { event: 'betPrompt', stake: 40 },
-    { event: 'dealt', cards: [12, 22, 1, 26, 50], bet: 5, stake: 35 },
-    { event: 'frameMoved', position: 1 },
-    { event: 'holdChanged', position: 1, held: true },
-    { event: 'holdChanged', position: 1, held: false },
-    { event: 'result', hand: 'Two pair', category: 2, cards: [12, 25, 1, 14, 50],
+  const dealt = [12, 22, 1, 26, 50];
+  const drawn = [12, 25, 1, 14, 50];
+  const steps = [
+    [{ event: 'betPrompt', stake: 40 }, { stage: 'bet' }],
+    [{ event: 'dealt', cards: dealt, bet: 5, stake: 35 },
+      { stage: 'holds', cards: dealt, bet: 5, stake: 35 }],
+    [{ event: 'frameMoved', position: 1 }, { stage: 'holds', cards: dealt, frame: 1 }],
+    [{ event: 'holdChanged', position: 1, held: true },
+      { stage: 'holds', cards: dealt, frame: 1, held: [false, true, false, false, false] }],
+    [{ event: 'holdChanged', position: 1, held: false },
+      { stage: 'holds', cards: dealt, frame: 1 }],
+    [{ event: 'holdsEnded' }, { stage: 'drawing', cards: dealt }],
+    [{ event: 'result', hand: 'Two pairs', category: 2, dealt, cards: drawn,
       held: [true, false, true, false, true], bet: 5, won: 10, stake: 45 },
-    { event: 'busted', words: 'Sorry, friend, you\'re busted!' },
-    { event: 'ended' },
+    { stage: 'result', cards: drawn, stake: 45 }],
+    [{ event: 'busted', words: 'Sorry, friend, you\'re busted!' }, { stage: 'busted' }],
+    [{ event: 'ended' }, { stage: 'over' }],
   ];
-  for (const event of events) {
-    moment[event.event](event);
+  for (const [event, after] of steps) {
+    told(moment, event, after);
     said.push(vp.announcement(event, moment));
   }
   assert.deepStrictEqual(said, [
@@ -158,7 +183,8 @@ test('the words for a hand, from the deal to the result', () => {
     'Card 2: ten of diamonds',
     'HOLD on: ten of diamonds',
     'HOLD off: ten of diamonds',
-    'Two pair: King of hearts, King of diamonds, two of hearts, two of diamonds, ' +
+    null,
+    'Two pairs: King of hearts, King of diamonds, two of hearts, two of diamonds, ' +
       'Queen of spades. Paid 10 quarters; stake $11.25. Next hand: tap the table or press a key.',
     'Sorry, friend, you\'re busted! Tap the table or press a key.',
     'Game over. New game starts again with $10.00.',
@@ -182,7 +208,7 @@ test('each card is told as it turns up, and the holds once all show', () => {
   const announcer = new vp.Announcer(region, table, moment);
   const said = () => region.lines.map((l) => l.textContent);
   const dealt = { event: 'dealt', cards: [12, 22, 1, 26, 50], bet: 5, stake: 35 };
-  moment.dealt(dealt);
+  told(moment, dealt, { stage: 'holds', cards: dealt.cards, bet: 5, stake: 35 });
   announcer.tell(dealt);
   assert.deepStrictEqual(said(), ['Dealing. Bet 5 quarters, stake $8.75.']);
   assert.doesNotMatch(table.label, /King/);
@@ -202,16 +228,10 @@ test('each card is told as it turns up, and the holds once all show', () => {
   assert.strictEqual(said().length, count);
 });
 
-test('a new game forgets the last bet, which the space bar no longer repeats', () => {
-  const moment = dealtMoment(0);
-  assert.strictEqual(moment.bet, 5);
-  moment.started();
-  assert.deepStrictEqual([moment.stage, moment.bet, moment.stake], ['starting', 0, 40]);
-});
-
 test('the table is named for what it shows', () => {
-  const moment = dealtMoment(0);
-  moment.holdChanged({ position: 0, held: true });
+  const moment = new vp.PlayMoment();
+  told(moment, { event: 'holdChanged' }, { stage: 'holds', cards: [12, 22, 1, 26, 50],
+    held: [true, false, false, false, false], bet: 5, stake: 35 });
   assert.strictEqual(vp.describeTable(moment), 'The video poker table: your cards King of ' +
     'hearts, ten of diamonds, two of hearts, Ace of clubs, Queen of spades; held: King of ' +
     'hearts; bet 5 quarters, stake $8.75');

@@ -67,6 +67,18 @@ class Advice {
 }
 
 const noHandlers = { fullScreen() {}, firstInput() {}, idleKey: () => false };
+const DEALT = [10, 49, 15, 32, 8];
+
+// The moment as the game hands it: holds chosen on the deal, with `held`.
+function holdsAt(moment, held = [false, false, false, false, false]) {
+  moment.told({ event: 'holdChanged', moment: { stage: 'holds', frame: 0, cards: DEALT, held,
+    stake: 35, bet: 5 } });
+}
+
+function betPromptAt(moment) {
+  moment.told({ event: 'betPrompt', moment: { stage: 'bet', frame: 0, cards: DEALT,
+    held: [false, false, false, false, false], stake: 35, bet: 5 } });
+}
 
 // A keyboard whose game reads on request, a moment at the holds of a deal,
 // and a pricing that calls every hold but `best` a mistake.
@@ -74,7 +86,7 @@ function holding({ warn = true, best = 3 } = {}) {
   const keyboard = new vp.Keyboard(noHandlers);
   keyboard.listen();
   const moment = new vp.PlayMoment();
-  moment.dealt({ cards: [10, 49, 15, 32, 8], bet: 5, stake: 35 });
+  holdsAt(moment);
   const settings = new vp.TrainerSettings(null);
   settings.set('warn', warn);
   const priced = [];
@@ -101,7 +113,7 @@ test('the warning holds a worse Enter until the game waits, then warns', async (
   gate.onDecided((ms) => decided.push(ms));
   const { keyboard, moment, advice } = parts;
   keyboard.push([32]);  // HOLD on the first card, not read yet
-  moment.holdChanged({ position: 0, held: true });
+  holdsAt(moment, [true, false, false, false, false]);
   keyboard.push([ENTER]);
   assert.strictEqual(keyboard.pending(), 1, 'the Enter waits behind the space');
   assert.deepStrictEqual(parts.priced, [], 'nothing priced before the game waits');
@@ -147,9 +159,8 @@ test('a warning goes with a changed hold, and Draw anyway draws as held', async 
   keyboard.wait();
   keyboard.push([ENTER]);
   assert.ok(advice.shown.warning);
-  const held = { position: 1, held: true };
-  moment.holdChanged(held);
-  gate.holdChanged(held);
+  holdsAt(moment, [false, true, false, false, false]);
+  gate.holdChanged({ position: 1, held: true });
   assert.strictEqual(advice.shown.warning, undefined);
   keyboard.push([ENTER]);  // asked again: the new hold is priced
   assert.deepStrictEqual(parts.priced, [0, 2]);
@@ -161,7 +172,7 @@ test('without the warning, or away from the holds, Enter goes straight on', () =
   for (const [name, warn, stage] of [['warning off', false, 'holds'], ['bet', true, 'bet']]) {
     const parts = holding({ warn });
     new vp.WarningGate(Object.assign({ running: () => true }, parts));
-    if (stage === 'bet') parts.moment.betPrompt({ stake: 40 });
+    if (stage === 'bet') betPromptAt(parts.moment);
     parts.keyboard.push([ENTER]);
     assert.strictEqual(parts.keyboard.take(), ENTER, name);
     assert.deepStrictEqual(parts.priced, [], name);
@@ -188,7 +199,7 @@ test('the hint keeps H from the game and outlines the best cards where they lie'
   hint.holdsEnded();
   assert.deepStrictEqual([overlay.children.length, overlay.hidden], [0, true]);
   assert.strictEqual(advice.shown.hint, undefined);
-  parts.moment.betPrompt({ stake: 35 });
+  betPromptAt(parts.moment);
   keyboard.push([72]);
   assert.strictEqual(keyboard.take(), 72, 'at the bet prompt H is the game\'s');
 });
