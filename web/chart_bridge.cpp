@@ -1,5 +1,5 @@
-// The page's Strategy view and the coach's chart line call these while the
-// game waits.
+// The chart module: the chart search in a module of its own, which the page
+// loads only when a typed pay table asks for a chart.
 
 #include <emscripten.h>
 
@@ -8,27 +8,14 @@
 
 #include "chart/chart_json.h"
 #include "chart/chart_search.h"
-#include "coach/chart_verdict_json.h"
-#include "coach/game_chart.h"
-#include "web/coach_bridge.h"
 #include "web/page_bridge.h"
 
-namespace {}  // namespace
-
 extern "C" {
-
-// The latest hand priced read by the game's full chart, as JSON, or null
-// before the first.
-EMSCRIPTEN_KEEPALIVE const char* vp_chart_latest_json() {
-  const auto& latest = vp::TheCoachBridge().Session().Latest();
-  if (!latest) return vp::page::Handed("null");
-  return vp::page::Handed(vp::ChartVerdictJson(*latest, vp::ReadByChart(*latest, vp::GameChart())));
-}
 
 // The chart of a pay table (nine multipliers, Jacks or better first) as
 // videopoker-strategy chart --json writes it; full, or simple when simple is
 // not zero. Null for a multiplier outside 0..kLargestMultiplier. Takes
-// seconds: the page calls it while the game waits for a key.
+// seconds: the page calls it in a worker where it can.
 EMSCRIPTEN_KEEPALIVE const char* vp_chart_make_json(int jacks, int two_pair, int three,
                                                     int straight, int flush, int full_house,
                                                     int four, int straight_flush, int royal,

@@ -162,7 +162,9 @@ class EngineTest(unittest.TestCase):
         self.assertEqual(len(result), 1)
         self.assertEqual(result[0]["held"], [False, False, True, True, True])
         self.assertEqual((result[0]["bet"], result[0]["won"], result[0]["stake"]), (5, 0, 35))
-        self.assertEqual(events[-1], {"event": "betPrompt", "stake": 35})
+        last = events[-1]
+        self.assertEqual((last["event"], last["stake"]), ("betPrompt", 35))
+        self.assertEqual(last["moment"]["stage"], "bet")
 
     def check_coach(self):
         self.page.wait_for("(document.querySelector('#coach [data-field=summary]') || {})"

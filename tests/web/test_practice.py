@@ -42,7 +42,7 @@ return h;
 # A seeded random source for practice's picker (mulberry32).
 SEEDED = """
 let a = arguments[0] >>> 0;
-VideoPoker.practice.picker.random = () => {
+VideoPoker.practice.panel.picker.random = () => {
   a = (a + 0x6d2b79f5) >>> 0;
   let t = a;
   t = Math.imul(t ^ (t >>> 15), t | 1);
@@ -90,12 +90,14 @@ class PracticePage:
         self.wait_for_deal()
 
     def wait_for_deal(self):
-        self.browser.wait_for("VideoPoker.practice.deal !== null && "
-                              "!VideoPoker.practice.busy && VideoPoker.practice.answered === null",
+        self.browser.wait_for("VideoPoker.practice.panel !== null && "
+                              "VideoPoker.practice.panel.deal !== null && "
+                              "!VideoPoker.practice.panel.busy && "
+                              "VideoPoker.practice.panel.answered === null",
                               timeout=60)
 
     def cards(self):
-        return self.js("return VideoPoker.practice.deal.cards.slice();")
+        return self.js("return VideoPoker.practice.panel.deal.cards.slice();")
 
     def field(self, name):
         return self.js("const e = document.querySelector('#practice [data-field=\"' + "
@@ -114,7 +116,7 @@ class PracticePage:
                 keys.append(" ")
             keys.append(Keys.ARROW_RIGHT)
         self.browser.type_without_waiting("".join(keys) + Keys.ENTER)
-        self.browser.wait_for("VideoPoker.practice.answered !== null")
+        self.browser.wait_for("VideoPoker.practice.panel.answered !== null")
 
     def next_deal(self):
         self.browser.type_without_waiting(Keys.ENTER)
@@ -153,7 +155,7 @@ class DesktopPracticeTest(unittest.TestCase):
         self.assertEqual(self.page.field("cost"), companion.decimal6(cost), where)
         self.assertEqual(self.page.field("verdict").startswith("Right"), chosen["place"] == 1,
                          where)
-        analysis = self.js("return VideoPoker.practice.answered.analysis;")
+        analysis = self.js("return VideoPoker.practice.panel.answered.analysis;")
         self.assertEqual([h["exact"] for h in analysis["holds"]],
                          [h["exact"] for h in listed], where)
         self.assertRegex(self.page.field("chart-line"), r"^line \d+, ")
@@ -171,7 +173,7 @@ class DesktopPracticeTest(unittest.TestCase):
                 self.js("document.querySelector('#practice [data-field=pay]').value = arguments[0];"
                         "document.querySelector('#practice [data-action=use-pay]').click();", typed)
             self.page.wait_for_deal()
-            pay = self.js("return VideoPoker.practice.deal.pay.join(',');")
+            pay = self.js("return VideoPoker.practice.panel.deal.pay.join(',');")
             if typed is not None:
                 self.assertEqual(pay, typed)
             for mask in (0b00000, 0b10011):
@@ -187,7 +189,7 @@ class DesktopPracticeTest(unittest.TestCase):
         # Keys that would bet and draw, and the touch bar's bet button.
         self.browser.type_without_waiting("5 " + Keys.ENTER + Keys.ARROW_RIGHT + "1")
         self.js("const b = document.querySelector('#controls button'); if (b) b.click();")
-        self.browser.wait_for("VideoPoker.practice.answered !== null")
+        self.browser.wait_for("VideoPoker.practice.panel.answered !== null")
         self.assertEqual(self.js("return vpTest.keysRead();"), read)
         self.assertEqual(self.js(SCREEN_HASH), screen)
         self.assertEqual(self.js("return vpTest.events().filter((e) => e.event === 'dealt').length;"),
@@ -211,7 +213,7 @@ class DesktopPracticeTest(unittest.TestCase):
             self.page.hold_by_keys(self.page.best_mask(cards))
             self.page.next_deal()
         wrong = sorted(cards)
-        start = self.js("return VideoPoker.practice.store.data.count;")
+        start = self.js("return VideoPoker.practice.panel.store.data.count;")
         self.page.hold_by_keys(0)
         shown_at = []
         for deal in range(1, 16):
@@ -223,8 +225,8 @@ class DesktopPracticeTest(unittest.TestCase):
             self.page.hold_by_keys(self.page.best_mask(cards))
         # Back at the next deal, then three later; gone after two right.
         self.assertEqual(shown_at, [1, 4])
-        self.assertEqual(self.js("return VideoPoker.practice.store.data.count;"), start + 16)
-        self.assertEqual(self.js("return VideoPoker.practice.store.data.reviews.length;"), 0)
+        self.assertEqual(self.js("return VideoPoker.practice.panel.store.data.count;"), start + 16)
+        self.assertEqual(self.js("return VideoPoker.practice.panel.store.data.reviews.length;"), 0)
 
     def test_deals_favour_the_costliest_mistakes_of_the_history(self):
         costly = ["AH", "KH", "QH", "JH", "2C"]
@@ -237,8 +239,8 @@ class DesktopPracticeTest(unittest.TestCase):
         sources = self.js("""
             const out = [];
             for (let i = 0; i < 600; i += 1) {
-              const d = VideoPoker.practice.picker.next({ review: null,
-                history: VideoPoker.practice.history(), hard: [] });
+              const d = VideoPoker.practice.panel.picker.next({ review: null,
+                history: VideoPoker.practice.panel.history(), hard: [] });
               out.push(d.source === 'mistake' ? d.cards.slice().sort().join(' ') : d.source);
             }
             return out;""")
@@ -360,7 +362,7 @@ class PhonePracticeTest(unittest.TestCase):
                                       "[data-card-index='%d']\").getAttribute('aria-pressed') "
                                       "=== 'true'" % i)
         self.tap_element("#practice [data-action=answer]")
-        self.browser.wait_for("VideoPoker.practice.answered !== null")
+        self.browser.wait_for("VideoPoker.practice.panel.answered !== null")
         self.assertTrue(self.page.field("verdict").startswith("Right"))
         said = self.js("return document.querySelector('#practice [aria-live]').innerText;")
         self.assertIn("Best hold", said)
@@ -393,9 +395,9 @@ class PhonePracticeTest(unittest.TestCase):
         self.assertTrue(self.js("return document.activeElement.classList.contains("
                                 "'practice-card');"))
         self.browser.type_without_waiting(" ")
-        self.browser.wait_for("VideoPoker.practice.held !== 0")
+        self.browser.wait_for("VideoPoker.practice.panel.held !== 0")
         self.browser.type_without_waiting(Keys.ENTER)
-        self.browser.wait_for("VideoPoker.practice.answered !== null")
+        self.browser.wait_for("VideoPoker.practice.panel.answered !== null")
         self.assertTrue(self.js("return document.activeElement.dataset.action === 'next';"))
         self.browser.type_without_waiting(Keys.ENTER)
         self.page.wait_for_deal()

@@ -153,9 +153,13 @@ class StrategyViewTest(unittest.TestCase):
         self.js("document.querySelector('#strategy [data-field=pay]').value = arguments[0];"
                 "document.querySelector('#strategy [data-action=make]').click();", TYPED)
         self.assertTrue(self.text("status").startswith("Making the full chart of " + TYPED))
-        # The game reads its keys and deals while the chart is made.
-        self.browser.press("1")
+        # The game reads its keys and deals while the chart is made (which
+        # may be done before the deal is).
+        read = self.js("return vpTest.keysRead();")
+        self.browser.type_without_waiting("1")
+        self.browser.wait_for("vpTest.keysRead() === %d" % (read + 1))
         self.assertTrue(self.text("status").startswith("Making"))
+        self.browser.wait_for_key_wait(read + 1)
         self.browser.wait_for("document.querySelector('#strategy [data-field=status]')"
                               ".textContent.startsWith('Made in')", timeout=60)
         self.assert_shows(program_chart(TYPED))

@@ -61,16 +61,21 @@ def stand_in_clock(stall_ms):
   if (!Context) return;
   const stalls = new WeakMap();
   window.vpStalls = [];
+  const shown = (context) => {
+    const still = stalls.get(context);
+    return still && performance.now() < still.until ? still.frozen : vpClock.now(context);
+  };
+  // A stall that begins while another still holds the clock keeps the value
+  // it shows: a clock that stands still never jumps.
   const stall = (context) => {
     const now = performance.now();
-    stalls.set(context, { until: now + STALL_MS, frozen: vpClock.now(context) });
+    stalls.set(context, { until: now + STALL_MS, frozen: shown(context) });
     vpStalls.push([now, now + STALL_MS]);
   };
   Object.defineProperty(vpClock.owner, 'currentTime', {
     configurable: true,
     get() {
-      const still = stalls.get(this);
-      return still && performance.now() < still.until ? still.frozen : vpClock.now(this);
+      return shown(this);
     },
   });
   const resume = Context.prototype.resume;

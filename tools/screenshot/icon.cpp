@@ -1,12 +1,16 @@
 // Paints the game's icon on the blue table and writes it as a square PNG of
 // the given size:
-//   icon OUT.png SIZE
+//   icon OUT.png SIZE [--maskable]
 // From 48 pixels up it shows two cards as the game paints them; below that
 // their pips would be a pixel or two, so it shows one card with a big heart.
+// A maskable icon (a phone's home screen cuts it to its own shape, a circle
+// at the smallest) has the two cards inside the circle of its middle and the
+// table all round them.
 
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #include "gcards/artwork.h"
 #include "gcards/gcard.h"
@@ -23,12 +27,18 @@ constexpr std::uint8_t White = 15;
 constexpr int AreaWidth = 180;
 constexpr int AreaHeight = 131;
 constexpr int SmallestDetailedSize = 48;
+// The maskable icon's square is this much larger than the cards' square (8
+// to 5), so that their corners stay inside the circle of 80 % across that
+// is all a mask is sure to keep.
+constexpr int MaskableWidth = AreaWidth * 8 / 5;
+constexpr int MaskableHeight = AreaHeight * 8 / 5;
 
-void PaintTwoCards() {
+void PaintTwoCards(int left, int top) {
   vp::GCard king_of_hearts(12, TableBlue, true);
   vp::GCard ace_of_spades(39, TableBlue, true);
-  king_of_hearts.DrawAt(18, 10);
-  ace_of_spades.DrawAt(61, 20);
+  king_of_hearts.DrawAt(static_cast<std::uint16_t>(left + 18),
+                        static_cast<std::uint16_t>(top + 10));
+  ace_of_spades.DrawAt(static_cast<std::uint16_t>(left + 61), static_cast<std::uint16_t>(top + 20));
 }
 
 // Copies the screen block at (from_x, from_y) to (to_x, to_y), each pixel
@@ -64,9 +74,11 @@ void PaintOneBigHeart() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int size = argc == 3 ? std::atoi(argv[2]) : 0;
-  if (size < 16 || size > 1024) {
-    std::cerr << "usage: icon OUT.png SIZE (16 to 1024)\n";
+  const bool maskable = argc == 4 && std::string_view(argv[3]) == "--maskable";
+  const int size = argc == 3 || maskable ? std::atoi(argv[2]) : 0;
+  if (size < 16 || size > 1024 || (maskable && size < SmallestDetailedSize)) {
+    std::cerr << "usage: icon OUT.png SIZE [--maskable] (16 to 1024, maskable from "
+              << SmallestDetailedSize << ")\n";
     return 2;
   }
   if (!vp::StartMemoryScreen()) {
@@ -75,12 +87,18 @@ int main(int argc, char** argv) {
   }
   vp::SetBkColor(TableBlue);
   vp::SetPalette(6, 0);
-  if (size >= SmallestDetailedSize) {
-    PaintTwoCards();
+  int width = AreaWidth;
+  int height = AreaHeight;
+  if (maskable) {
+    width = MaskableWidth;
+    height = MaskableHeight;
+    PaintTwoCards((width - AreaWidth) / 2, (height - AreaHeight) / 2);
+  } else if (size >= SmallestDetailedSize) {
+    PaintTwoCards(0, 0);
   } else {
     PaintOneBigHeart();
   }
-  const bool written = vp::WriteScaledPng(argv[1], 0, 0, AreaWidth, AreaHeight, size, size);
+  const bool written = vp::WriteScaledPng(argv[1], 0, 0, width, height, size, size);
   vp::CloseGraph();
   if (!written) {
     std::cerr << "icon: cannot write " << argv[1] << "\n";

@@ -1,16 +1,25 @@
 // Makes the chart of a typed pay table off the page's thread: a worker runs
-// a module of its own, made from the same factory as the game's but without
-// starting the game, so that the table and its keys go on while the chart's
-// search takes its seconds. Where a worker cannot be had, the chart is made
-// on the page's thread by such a module, after the page has said so.
+// the chart module (createChartModule, the chart search and nothing of the
+// game), so that the table and its keys go on while the search takes its
+// seconds. The module is loaded the first time a chart is asked for. Where a
+// worker cannot be had, the chart is made on the page's thread by the same
+// module, after the page has said so.
 (function (vp) {
   'use strict';
 
-  // The worker's program: the factory's own text, then the requests.
-  function workerSource(factory) {
-    return 'var _scriptDir;\nvar createModule = ' + factory.toString() + ';\n' + `
-const ready = createModule({ noInitialRun: true, print() {}, printErr() {} });
+  const OPTIONS = '{ noInitialRun: true, wasmBinary, print() {}, printErr() {} }';
+
+  // The worker's program: the module's script, then the requests; its first
+  // message brings the module's compiled bytes.
+  function workerSource(script) {
+    return script + `
+let ready = null;
 onmessage = (message) => {
+  if (ready === null) {
+    const wasmBinary = message.data.wasm;
+    ready = createChartModule(${OPTIONS});
+    return;
+  }
   const { id, pay, simple } = message.data;
   ready.then((module) => {
     const text = module.UTF8ToString(module._vp_chart_make_json(...pay, simple ? 1 : 0));
@@ -20,25 +29,39 @@ onmessage = (message) => {
   }
 
   vp.ChartMaker = class ChartMaker {
-    // factory: createVideoPoker
-    constructor(factory) {
-      this.factory = factory;
+    // load: () => a promise of the chart module's { script, wasm }, its
+    // factory's text and its compiled bytes
+    constructor(load) {
+      this.load = load;
+      this.parts = null;
       this.worker = null;
       this.pending = new Map();
       this.nextId = 1;
       this.local = null;  // the page-thread module, where no worker could start
     }
 
-    startWorker() {
+    // The module's parts, loaded once; a failed load is tried again next time.
+    loaded() {
+      if (this.parts === null) {
+        this.parts = this.load().catch((error) => {
+          this.parts = null;
+          throw error;
+        });
+      }
+      return this.parts;
+    }
+
+    startWorker({ script, wasm }) {
       if (this.worker !== null || typeof Worker !== 'function') {
         return this.worker !== null;
       }
       try {
-        const blob = new Blob([workerSource(this.factory)], { type: 'text/javascript' });
+        const blob = new Blob([workerSource(script)], { type: 'text/javascript' });
         this.worker = new Worker(URL.createObjectURL(blob));
       } catch (error) {
         return false;
       }
+      this.worker.postMessage({ wasm });
       this.worker.onmessage = (message) => this.answered(message.data);
       this.worker.onerror = (event) => {
         event.preventDefault();
@@ -71,20 +94,24 @@ onmessage = (message) => {
     // videopoker-strategy chart --json writes it; resolves to null for a table
     // the chart cannot take.
     make(pay, simple) {
-      if (this.startWorker()) {
-        return new Promise((resolve, reject) => {
-          const id = this.nextId++;
-          this.pending.set(id, { resolve, reject });
-          this.worker.postMessage({ id, pay, simple });
-        });
-      }
-      return this.makeHere(pay, simple);
+      return this.loaded().then((parts) => {
+        if (this.startWorker(parts)) {
+          return new Promise((resolve, reject) => {
+            const id = this.nextId++;
+            this.pending.set(id, { resolve, reject });
+            this.worker.postMessage({ id, pay, simple });
+          });
+        }
+        return this.makeHere(parts, pay, simple);
+      });
     }
 
     // The page paints its word first, then the thread is given to the search.
-    makeHere(pay, simple) {
+    makeHere({ script, wasm }, pay, simple) {
       if (this.local === null) {
-        this.local = this.factory({ noInitialRun: true, print() {}, printErr() {} });
+        const factory = new Function('wasmBinary', script +
+          `\nreturn createChartModule(${OPTIONS});`);
+        this.local = factory(wasm);
       }
       return this.local.then((module) => new Promise((resolve) => {
         setTimeout(() => {

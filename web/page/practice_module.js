@@ -1,25 +1,34 @@
-// Practice's own module, made from the game's factory without starting a
-// game: it prices any deal on any pay table, reads it by the level's chart
-// and lists the level's hardest decisions (see web/practice_bridge.cpp).
+// Practice's own instance of the chart module (createChartModule, made on the
+// page's thread the first time practice asks for it; it plays no game): it
+// prices any deal on any pay table, reads it by the level's chart and lists
+// the level's hardest decisions (see web/practice_bridge.cpp).
 (function (vp) {
   'use strict';
 
   vp.PracticeModule = class PracticeModule {
-    // factory: createVideoPoker
-    constructor(factory) {
-      this.factory = factory;
+    // load: () => a promise of the chart module's { script, wasm }, its
+    // factory's text and its compiled bytes
+    constructor(load) {
+      this.load = load;
       this.started = null;
       this.module = null;
     }
 
     // Resolves once the module is made: on first use, so that a page never
-    // practised never makes it.
+    // practised never loads it. A failed load is tried again next time.
     get ready() {
       if (this.started === null) {
-        this.started = new Promise((resolve) => resolve(this.factory({ noInitialRun: true,
-          print() {}, printErr() {} }))).then((module) => {
+        this.started = Promise.resolve().then(() => this.load()).then(({ script, wasm }) => {
+          const factory = new Function('wasmBinary', script +
+            '\nreturn createChartModule({ noInitialRun: true, wasmBinary, print() {}, ' +
+            'printErr() {} });');
+          return factory(wasm);
+        }).then((module) => {
           this.module = module;
           return this;
+        }, (error) => {
+          this.started = null;
+          throw error;
         });
       }
       return this.started;

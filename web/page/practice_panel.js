@@ -5,7 +5,8 @@
 // practice_picker.js), on the game's pay table, one the Strategy view shows or
 // one typed in. No money moves: while practice is shown the game gets no key
 // and no tap, and waits as it was. The Practice button and F8 show and hide
-// it. Past hands of the trainer's history open to their 32 holds.
+// it (practice_door.js). Past hands of the trainer's history open to their 32
+// holds.
 (function (vp) {
   'use strict';
 
@@ -129,10 +130,6 @@
           event.preventDefault();
           this.start();
         }
-      });
-      this.button.addEventListener('click', (event) => {
-        event.currentTarget.blur();
-        this.toggleShown();
       });
     }
 
@@ -389,6 +386,17 @@
     }
 
     // Keys while practice is shown: none reaches the game.
+    // Marks the rows of a chart the Strategy view shows that are learnt here.
+    markLearnt(body, pay, level) {
+      const learnt = vp.practiceLearntLines(chartKey(pay, level), this.store.load().answers);
+      body.querySelectorAll('tr[data-line]').forEach((row) => {
+        const is = learnt.has(Number(row.dataset.line));
+        row.classList.toggle('learnt', is);
+        row.dataset.learnt = is ? 'true' : 'false';
+        row.title = is ? 'Learnt in practice' : '';
+      });
+    }
+
     onKey(event) {
       const target = event.target;
       const inPanel = target instanceof Node && this.root.contains(target);
@@ -426,80 +434,5 @@
         event.preventDefault();
       }
     }
-  };
-
-  // The trainer's latest hands, oldest first; none without a trainer.
-  function trainerHands(trainer) {
-    if (!trainer || !trainer.stats) {
-      return [];
-    }
-    const stats = trainer.stats;
-    const hands = typeof stats.hands === 'function' ? stats.hands() : stats.data.history;
-    return Array.isArray(hands) ? hands : [];
-  }
-
-  // Practice beside the table, its button in the title bar, F8 its key.
-  vp.installPractice = function installPractice(runner, factory, trainer, strategy) {
-    const layout = document.getElementById('layout');
-    const bar = document.querySelector('header.bar');
-    if (layout === null || bar === null || typeof factory !== 'function') {
-      return null;
-    }
-    const root = element('aside', { id: 'practice', 'aria-label': 'Practice', hidden: '' });
-    layout.append(root);
-    const button = element('button', { type: 'button', id: 'practice-button',
-      'aria-controls': 'practice', 'aria-pressed': 'false',
-      title: 'Practise holds without playing (F8)' }, ['Practice',
-      element('span', { class: 'practice-key', text: ' (F8)' })]);
-    bar.insertBefore(button, document.getElementById('full-screen'));
-    let storage = null;
-    try {
-      storage = globalThis.localStorage || null;
-    } catch (error) {
-      storage = null;
-    }
-    const practice = new vp.Practice({
-      root, button, module: new vp.PracticeModule(factory), store: new vp.PracticeStore(storage),
-      picker: new vp.PracticePicker(Math.random), tables: vp.chartTables || [],
-      history: () => trainerHands(trainer),
-      changed: () => {
-        if (strategy && strategy.shown) {
-          strategy.showChosen();
-        }
-      },
-    });
-    // Taps and buttons give the game keys through the keyboard's gates: held
-    // back (and dropped) while practice is shown.
-    runner.keyboard.addGate(() => !practice.shown);
-    window.addEventListener('keydown', (event) => {
-      const toggleKey = event.key === 'F8' && !event.ctrlKey && !event.altKey && !event.metaKey;
-      const onButton = event.target === button && (event.key === 'Enter' || event.key === ' ');
-      if (toggleKey || onButton) {
-        event.preventDefault();
-        event.stopPropagation();
-        if (!event.repeat) {
-          practice.toggleShown();
-        }
-      } else if (practice.shown) {
-        practice.onKey(event);
-      }
-    }, { capture: true });
-    // The Strategy view marks the lines learnt here.
-    const markLearnt = (body, pay, level) => {
-      const learnt = vp.practiceLearntLines(chartKey(pay, level), practice.store.load().answers);
-      body.querySelectorAll('tr[data-line]').forEach((row) => {
-        const is = learnt.has(Number(row.dataset.line));
-        row.classList.toggle('learnt', is);
-        row.dataset.learnt = is ? 'true' : 'false';
-        row.title = is ? 'Learnt in practice' : '';
-      });
-    };
-    if (strategy) {
-      strategy.markLines(markLearnt);
-      if (strategy.shown) {
-        strategy.showChosen();
-      }
-    }
-    return practice;
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

@@ -7,7 +7,7 @@
 (function (vp) {
   'use strict';
 
-  const STORAGE_KEY = 'videopoker.practice';
+  const STORAGE_KEY = vp.practiceStorageKey;
   const MOST_ANSWERS = 5000;
   const MOST_REVIEWS = 200;  // the deals waiting to come back, the latest kept
   const CARD = /^[A2-9TJQK][HDCS]$/;

@@ -278,7 +278,7 @@
   };
 
   // Puts the Strategy view beside the table and its button in the title bar.
-  vp.installStrategyView = function installStrategyView(factory) {
+  vp.installStrategyView = function installStrategyView(loadChartModule) {
     const layout = document.getElementById('layout');
     const bar = document.querySelector('header.bar');
     if (layout === null || bar === null || !Array.isArray(vp.chartTables)) {
@@ -292,7 +292,7 @@
     });
     bar.insertBefore(button, document.getElementById('full-screen'));
     const view = new vp.StrategyView({
-      root, button, tables: vp.chartTables, maker: new vp.ChartMaker(factory),
+      root, button, tables: vp.chartTables, maker: new vp.ChartMaker(loadChartModule),
     });
     // F4 belongs to the page: caught before the game's keyboard (which
     // listens on the window too, but not while capturing) would pass it on.

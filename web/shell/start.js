@@ -28,7 +28,8 @@
     consoleText: new vp.ConsoleText(element('console')),
     status: element('status'),
     newGameButton: element('new-game'),
-    createModule: globalThis.createVideoPoker,
+    createModule: globalThis.createVideoPoker &&
+      vp.factoryWithBinary(globalThis.createVideoPoker, 'videopoker_module'),
   });
   // The audio runs while a game does, so that no click waits for it to wake.
   runner.listen({ started: () => speaker.play(), ended: () => speaker.rest() });
@@ -38,11 +39,12 @@
   document.addEventListener('visibilitychange',
     () => speaker.seen(document.visibilityState === 'visible'));
   vp.showFullScreenKeys(element('full-screen-keys'), navigator);
+  vp.showInstalled(window);
   const coach = vp.installCoachPanel(runner);
   const trainer = vp.installTrainer(runner, speaker, coach, moment);
   const touch = vp.installTouchPlay(runner, moment, toggleFullScreen);
-  const strategy = vp.installStrategyView(globalThis.createVideoPoker);
-  const practice = vp.installPractice(runner, globalThis.createVideoPoker, trainer, strategy);
+  const strategy = vp.installStrategyView(() => vp.moduleParts('chart_module'));
+  const practice = vp.installPractice(runner, () => vp.moduleParts('chart_module'), trainer, strategy);
   keyboard.attach(window);
   // The parts, for whatever the page was built with beside its own (the
   // tests' page); the player's page keeps them to itself.
@@ -58,4 +60,5 @@
   button('new-game', () => runner.start());
 
   runner.start();
+  window.addEventListener('load', () => vp.registerAppWorker(document, navigator));
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

@@ -1,8 +1,9 @@
 'use strict';
 
 // How the Strategy view has a typed table's chart made: in a worker made
-// from the game's module factory when there can be one, each request
-// answered by its own id; on the page's thread by one module otherwise.
+// from the chart module's script when there can be one, each request
+// answered by its own id; on the page's thread by one module otherwise. The
+// module is loaded once, when the first chart is asked for.
 
 const test = require('node:test');
 const assert = require('node:assert');
@@ -14,30 +15,60 @@ const FILE = path.join(__dirname, '..', '..', '..', 'web', 'page', 'chart_maker.
 const PAY = [1, 2, 3, 4, 5, 8, 25, 50, 800];
 
 function load(globals) {
-  const context = vm.createContext(Object.assign({ JSON, Map, Promise, Error, String }, globals));
+  const context = vm.createContext(Object.assign({ JSON, Map, Promise, Error, String, Object },
+    globals));
   vm.runInContext(fs.readFileSync(FILE, 'utf8'), context, { filename: 'chart_maker.js' });
   return context.VideoPoker;
 }
 
-// A module factory whose module makes a chart naming what it was asked.
-function standInFactory(made) {
-  return function createVideoPoker(options) {
-    made.push(options);
-    return Promise.resolve({
-      _vp_chart_make_json: (...args) => args,
-      UTF8ToString: (args) => JSON.stringify({ pay: args.slice(0, 9), simple: args[9] }),
-    });
+const WASM = new Uint8Array([0, 97, 115, 109]).buffer;
+
+// The chart module's parts: a script whose factory's module makes a chart
+// naming what it was asked, and counts in `made` the modules made with what.
+function standInModule(made) {
+  const script = `var createChartModule = (options) => {
+  standInMade.push(options);
+  return Promise.resolve({
+    _vp_chart_make_json: (...args) => args,
+    UTF8ToString: (args) => JSON.stringify({ pay: args.slice(0, 9), simple: args[9] }),
+  });
+};`;
+  const loads = [];
+  const load = () => {
+    loads.push(1);
+    return Promise.resolve({ script, wasm: WASM });
   };
+  return { script, load, loads, globals: { standInMade: made } };
 }
 
 test('without workers the chart is made on the page by one module that runs no game', async () => {
   const made = [];
-  const vp = load({ setTimeout: (callback) => callback() });
-  const maker = new vp.ChartMaker(standInFactory(made));
+  const module = standInModule(made);
+  const vp = load(Object.assign({ setTimeout: (callback) => callback() }, module.globals));
+  const maker = new vp.ChartMaker(module.load);
   assert.deepStrictEqual(await maker.make(PAY, false), { pay: PAY, simple: 0 });
   assert.deepStrictEqual(await maker.make(PAY, true), { pay: PAY, simple: 1 });
+  assert.strictEqual(module.loads.length, 1);
   assert.strictEqual(made.length, 1);
   assert.strictEqual(made[0].noInitialRun, true);
+  assert.strictEqual(made[0].wasmBinary, WASM);
+});
+
+test('a module that could not be loaded is loaded again for the next chart', async () => {
+  const made = [];
+  const module = standInModule(made);
+  const vp = load(Object.assign({ setTimeout: (callback) => callback() }, module.globals));
+  let failures = 1;
+  const maker = new vp.ChartMaker(() => {
+    if (failures > 0) {
+      failures -= 1;
+      return Promise.reject(new Error('chart_module.wasm: 404 Not Found'));
+    }
+    return module.load();
+  });
+  await assert.rejects(maker.make(PAY, false), /404/);
+  assert.deepStrictEqual(await maker.make(PAY, false), { pay: PAY, simple: 0 });
+  assert.strictEqual(made.length, 1);
 });
 
 class StandInWorker {
@@ -61,19 +92,26 @@ function withWorkers() {
     URL: { createObjectURL: () => 'blob:chart-maker' },
     setTimeout: () => assert.fail('nothing is made on the page while there is a worker'),
   });
-  const factory = standInFactory([]);
-  return { maker: new vp.ChartMaker(factory), factory, blobs };
+  const module = standInModule([]);
+  return { maker: new vp.ChartMaker(module.load), module, blobs };
 }
 
-test('a worker runs the factory itself and answers each request by its id', async () => {
-  const { maker, factory, blobs } = withWorkers();
+// Lets the promises waiting on the module's load go on.
+const settled = () => new Promise((resolve) => setImmediate(resolve));
+
+test('a worker runs the module\'s script and answers each request by its id', async () => {
+  const { maker, module, blobs } = withWorkers();
   const first = maker.make(PAY, false);
   const second = maker.make([1, 2, 3, 4, 5, 6, 25, 50, 800], true);
+  await settled();
   assert.strictEqual(StandInWorker.started.length, 1);
-  assert.ok(blobs[0].includes(factory.toString()));
+  assert.strictEqual(module.loads.length, 1);
+  assert.ok(blobs[0].startsWith(module.script));
   assert.ok(blobs[0].includes('noInitialRun: true'));
   const worker = StandInWorker.started[0];
-  assert.deepStrictEqual(worker.posted.map((m) => [m.id, m.simple]), [[1, false], [2, true]]);
+  assert.strictEqual(worker.posted[0].wasm, WASM);
+  assert.deepStrictEqual(worker.posted.slice(1).map((m) => [m.id, m.simple]),
+    [[1, false], [2, true]]);
   worker.onmessage({ data: { id: 2, text: '{"level":"simple"}' } });
   worker.onmessage({ data: { id: 1, text: '{"level":"full"}' } });
   assert.deepStrictEqual(await first, { level: 'full' });
@@ -84,6 +122,7 @@ test('a failed request and a failed worker reject what waits on them', async () 
   const { maker } = withWorkers();
   const refused = maker.make(PAY, false);
   const pending = maker.make(PAY, true);
+  await settled();
   const worker = StandInWorker.started[0];
   worker.onmessage({ data: { id: 1, error: 'out of memory' } });
   await assert.rejects(refused, /out of memory/);

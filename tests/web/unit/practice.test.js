@@ -21,7 +21,7 @@ function load(files) {
   return context.VideoPoker;
 }
 
-const vp = load(['practice_store.js', 'practice_review.js', 'practice_picker.js',
+const vp = load(['practice_door.js', 'practice_store.js', 'practice_review.js', 'practice_picker.js',
   'practice_progress.js']);
 const plain = (value) => JSON.parse(JSON.stringify(value));
 
