@@ -2,7 +2,7 @@
 
 #include "coach/hold_words.h"
 #include "coach/verdict.h"
-#include "strategy/category_names.h"
+#include "poker/poker_hand.h"
 #include "strategy/exact_decimal.h"
 #include "strategy/json_text.h"
 
@@ -45,7 +45,7 @@ std::string AmountJson(const SessionTally& tally, const Fraction& quarters) {
 std::string AnalysisJson(const HandAnalysis& hand) {
   const HandRecord& r = hand.record;
   return "{\"dealt\":" + JsonCards(r.dealt, 31) + ",\"bet\":" + std::to_string(r.bet) +
-         ",\"result\":" + JsonQuoted(CategoryCaption(r.result)) +
+         ",\"result\":" + JsonQuoted(ResultNames.at(r.result)) +
          ",\"won\":" + std::to_string(r.won) + ",\"chosen\":" + HoldJson(hand, hand.chosen) +
          ",\"best\":" + HoldArray(hand, hand.best) + ",\"mistake\":" + JsonBool(hand.mistake) +
          ",\"cost\":" + Shown(hand.cost) + ",\"cost_exact\":" + JsonQuoted(hand.cost.Text()) +

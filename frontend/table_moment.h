@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "frontend/table_listener.h"
+#include "poker/poker_game.h"
 
 namespace vp {
 
@@ -44,7 +45,7 @@ class TableMoment : public TableListener {
   FiveCards cards_{};
   int frame_ = 0;
   std::array<bool, 5> held_{};
-  std::int32_t stake_ = 40;
+  std::int32_t stake_ = StartingStake;
   std::uint8_t bet_ = 0;
 };
 

@@ -42,12 +42,8 @@ PokerHand PokerGame::Analyze() const {
 }
 
 std::string PokerGame::NameScore(PokerHand hand) const {
-  static constexpr std::array<const char*, 10> Names = {
-      "Nothing", "Jacks or better", "Two pairs",      "Three of a kind", "Straight",
-      "Flush",   "Full house",      "Four of a kind", "Straight Flush",  "Royal Flush!",
-  };
-  if (hand >= Names.size()) return "HUH?????";
-  return Names[hand];
+  if (hand >= ResultNames.size()) return "HUH?????";
+  return ResultNames[hand];
 }
 
 void PokerGame::AskForBet() {

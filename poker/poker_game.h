@@ -15,6 +15,9 @@ namespace vp {
 // changes it; the space bar bets it again.
 inline std::uint8_t Bet = 1;
 
+// Quarters a game starts with: $10.00.
+inline constexpr std::int32_t StartingStake = 40;
+
 // Key codes read during a hand. The arrows arrive as 0 and then their scan code.
 namespace keys {
 inline constexpr std::uint8_t Extended = 0;
@@ -70,7 +73,7 @@ class PokerGame : public Game {
   // hand is played they stand on no pile.
   std::array<CardP, Positions> Layout{};
   std::array<bool, Positions> Hold{};
-  std::int32_t Stake = 40;
+  std::int32_t Stake = StartingStake;
   std::uint16_t Margin = 0;
   std::uint16_t Tab = 0;
   std::uint16_t TopMargin = 0;

@@ -16,6 +16,7 @@ TEST(TableMoment, FollowsAHandFromThePromptToTheResult) {
   TableMoment moment;
   EXPECT_EQ(moment.CurrentStage(), TableMoment::Stage::Starting);
   EXPECT_EQ(moment.Bet(), 0) << "no bet yet";
+  EXPECT_EQ(moment.Stake(), StartingStake);
   moment.BetPrompt(40);
   EXPECT_EQ(moment.CurrentStage(), TableMoment::Stage::BetPrompt);
   moment.Dealt({1, 2, 3, 4, 5}, 5, 35);

@@ -1,5 +1,7 @@
-// Taps on the table as keys, on the cases the page's scripts are tested on
-// (tests/frontend/tap_cases.json, one case a line).
+// The tap rule of both front ends (the window's clicks, and the page's taps
+// and Next hand control, which the page asks the module for), on the cases
+// of tests/frontend/tap_cases.json, one case a line; the browser tests ask
+// the page's own module on the same spots and double-tap a hand that busts.
 
 #include "frontend/tap_keys.h"
 

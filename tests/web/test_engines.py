@@ -12,7 +12,9 @@ be the same in every engine.
     tests/web/test_engines.py build-web-test/videopoker.html build/videopoker-strategy [ENGINE ...]
 """
 
+import json
 import os
+import subprocess
 import sys
 import time
 import unittest
@@ -22,7 +24,6 @@ from selenium.webdriver.common.keys import Keys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
                                 "browser"))
-import companion  # noqa: E402
 import deck_script  # noqa: E402
 import page_probes  # noqa: E402
 import pulse  # noqa: E402
@@ -88,6 +89,12 @@ SEEN = {}
 
 def close(a, b, tolerance=COLOUR_TOLERANCE):
     return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+
+def strategy_holds(cards):
+    out = subprocess.run([STRATEGY, "hold", "--json", *cards], check=True, capture_output=True,
+                         text=True, timeout=60).stdout
+    return json.loads(out, parse_float=str)["holds"]
 
 
 class EngineTest(unittest.TestCase):
@@ -162,19 +169,19 @@ class EngineTest(unittest.TestCase):
         self.assertEqual(len(result), 1)
         self.assertEqual(result[0]["held"], [False, False, True, True, True])
         self.assertEqual((result[0]["bet"], result[0]["won"], result[0]["stake"]), (5, 0, 35))
-        last = events[-1]
-        self.assertEqual((last["event"], last["stake"]), ("betPrompt", 35))
-        self.assertEqual(last["moment"]["stage"], "bet")
+        self.assertEqual({k: v for k, v in events[-1].items() if k != "moment"},
+                         {"event": "betPrompt", "stake": 35})
+        self.assertEqual(events[-1]["moment"]["stage"], "bet")
 
     def check_coach(self):
         self.page.wait_for("(document.querySelector('#coach [data-field=summary]') || {})"
                            ".textContent?.startsWith('Hand 1 ')")
-        holds = companion.holds(STRATEGY, JACKS)
+        holds = strategy_holds(JACKS)
         chosen = next(h for h in holds if h["hold"] == ["3D", "7C", "9H"])
         fields = {name: self.js(COACH_FIELD, name) for name in
                   ("chosen-value", "best-value", "cost", "verdict")}
-        self.assertEqual(fields["chosen-value"], companion.shown(chosen))
-        self.assertEqual(fields["best-value"], companion.shown(holds[0]))
+        self.assertEqual(fields["chosen-value"], chosen["expected_return"])
+        self.assertEqual(fields["best-value"], holds[0]["expected_return"])
         return fields
 
     def check_clicks(self):

@@ -481,6 +481,11 @@ class GameOverTest(PageTest):
         self.assertEqual(self.browser.js("return vpTest.keysRead();"), read)
         busted = self.browser.indices()
         self.assertGreater(len(ts.ink(busted, (1, 270, 319, 300), ts.WHITE)), 100)
+        # The page says the bust in the game's own words, as the table shows them.
+        told = self.browser.js("return vpTest.events().filter((e) => e.event === 'busted');")
+        self.assertEqual([e["words"] for e in told], ["Sorry, friend, you're busted!"])
+        self.assertIn("Sorry, friend, you're busted!",
+                      self.browser.js("return document.getElementById('spoken').textContent;"))
         self.browser.type_without_waiting("x")
         self.check_over()
 

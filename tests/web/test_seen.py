@@ -100,17 +100,20 @@ class Page:
         self.browser.wait_for("VideoPoker.runner.module !== null")
 
     def new_game(self, deals):
-        games = self.js("return vpTest.games();")
-        self.browser.type_without_waiting(Keys.ESCAPE)
-        self.browser.wait_for("!vpTest.running()")
-        self.js("vpTest.scriptRandom(arguments[0]);", deck_script.numbers_for_hands(deals))
-        self.browser.type_without_waiting(Keys.ENTER)
-        self.browser.wait_for("vpTest.games() === %d" % (games + 1))
-        self.browser.wait_for_key_wait(0)
+        self.browser.new_game(deck_script.numbers_for_hands(deals))
 
     def keys(self, keys):
         for key in keys:
             self.browser.press(key, 2 if key in (Keys.ARROW_LEFT, Keys.ARROW_RIGHT) else 1)
+
+    def one_hand_with_strategy_open(self):
+        """A hand played to its result (the coach's 32 holds to open), and
+        the Strategy view opened."""
+        self.new_game([JACKS_KEPT])
+        self.keys(["5", " ", R, " ", Keys.ENTER])
+        self.browser.wait_for("!document.querySelector('[data-action=holds]').hidden")
+        self.js("document.getElementById('strategy-button').click();")
+        self.browser.wait_for("!document.getElementById('strategy').hidden")
 
     def field(self, name):
         return self.js("const e = document.querySelector('[data-field=\"' + arguments[0] +"
@@ -221,11 +224,7 @@ class TargetsTest(unittest.TestCase):
             page = Page(self, layout)
             try:
                 page.open()
-                page.new_game([JACKS_KEPT])
-                page.keys(["5", " ", R, " ", Keys.ENTER])
-                page.browser.wait_for("!document.querySelector('[data-action=holds]').hidden")
-                page.js("document.getElementById('strategy-button').click();")
-                page.browser.wait_for("!document.getElementById('strategy').hidden")
+                page.one_hand_with_strategy_open()
                 for control in page.js(CONTROLS, PANEL_CONTROLS):
                     with self.subTest(layout=layout, control=control["name"]):
                         self.assertGreaterEqual(control["width"], SMALLEST_TARGET, control)
@@ -263,6 +262,42 @@ class KeyboardAndWordsTest(unittest.TestCase):
         names = [n.get("name", {}).get("value", "") for n in tree["nodes"]]
         self.assertTrue(any("Mistake: cost" in name for name in names))
 
+    def test_the_pictures_tell_their_values_as_text(self):
+        page = self.page
+        page.open()
+        page.new_game([ALL_HELD, JACKS_KEPT])
+        page.keys(["5"] + ALL_HELD_KEYS + [Keys.ENTER, " ", "5", " ", R, " ", Keys.ENTER])
+        page.browser.wait_for("VideoPoker.trainer.stats.data.hands === 2")
+        page.browser.wait_for("document.querySelectorAll('#coach .trainer-values')[0]"
+                              ".querySelectorAll('tbody tr').length === 3")
+        pictures = page.js("""
+            return Array.from(document.querySelectorAll('#coach .trainer-pictures svg')).map((svg) => {
+              const table = svg.parentElement.querySelectorAll('.trainer-values')[
+                Array.from(svg.parentElement.querySelectorAll('svg')).indexOf(svg)];
+              return { label: svg.getAttribute('aria-label'),
+                       lines: Array.from(svg.querySelectorAll('polyline')).map((p) =>
+                         [p.dataset.series, JSON.parse(p.dataset.values)]),
+                       head: Array.from(table.querySelectorAll('thead th')).map((t) => t.textContent),
+                       rows: Array.from(table.querySelectorAll('tbody tr')).map((r) =>
+                         Array.from(r.children).map((c) => c.textContent)) };
+            });""")
+        self.assertEqual(len(pictures), 2)
+        for picture, money in zip(pictures, (True, False)):
+            names = [name for name, _ in picture["lines"]]
+            self.assertEqual(picture["head"][1:], names)
+            for column, (name, values) in enumerate(picture["lines"], start=1):
+                shown = [row[column] for row in picture["rows"]]
+                self.assertEqual(len(shown), len(values), name)
+                # Dollars to the cent, the cost to a tenth: within half the last digit.
+                for text, (_, value) in zip(shown, values):
+                    if money:
+                        self.assertTrue(text.startswith("$"), text)
+                        self.assertAlmostEqual(float(text[1:]), value / 4, delta=0.005 + 1e-9)
+                    else:
+                        self.assertAlmostEqual(float(text), value, delta=0.05 + 1e-9)
+                # The picture's name says where each line starts and ends.
+                self.assertIn("%s from %s to %s" % (name, shown[0], shown[-1]), picture["label"])
+
     def focused(self):
         return self.page.js("""const e = document.activeElement;
             if (e === null || e === document.body) return null;
@@ -272,11 +307,7 @@ class KeyboardAndWordsTest(unittest.TestCase):
     def test_tab_reaches_every_control_and_a_changed_setting_keeps_the_focus(self):
         page = self.page
         page.open()
-        page.new_game([JACKS_KEPT])
-        page.keys(["5", " ", R, " ", Keys.ENTER])
-        page.browser.wait_for("!document.querySelector('[data-action=holds]').hidden")
-        page.js("document.getElementById('strategy-button').click();")
-        page.browser.wait_for("!document.getElementById('strategy').hidden")
+        page.one_hand_with_strategy_open()
         # A typed pay table shows the field and Make the chart.
         page.js("const s = document.querySelector('#strategy [data-field=table]');"
                 " s.value = s.options[s.options.length - 1].value;"

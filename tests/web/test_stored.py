@@ -2,7 +2,8 @@
 """What the page does with what it stored, in a real browser: statistics
 with a field broken (a hand without cards, a count stored as text, a best
 hand without cards, ...) still leave the game playing, the table, the
-statistics, the Strategy button and the reset shown, and a word said; two
+statistics, the Strategy button and the reset shown, and a word said, as
+broken settings do; two
 tabs of one profile add up their hands, and a reset in one is a reset in
 the other; the JSON export imported back counts no hand twice, and a
 broken file is refused with a word.
@@ -122,6 +123,17 @@ class StoredTest(unittest.TestCase):
                 # What is stored now is sound: a reload says nothing more.
                 self.open()
                 self.assertIsNone(self.field("stats-problem"))
+
+    def test_broken_settings_are_told_and_the_usual_ones_used(self):
+        self.js("localStorage.setItem('videopoker.trainer.settings',"
+                " JSON.stringify({speed: 'warp', warn: 1, muted: false}));")
+        self.open()
+        self.assertIn("warn, speed were broken", self.field("settings-problem") or "")
+        self.assertEqual(self.js("return document.querySelector('[data-setting=speed]').value;"),
+                         "machine")
+        self.assertFalse(self.js("return document.querySelector('[data-setting=warn]').checked;"))
+        self.play_hand()
+        self.assertEqual(self.js("return vpErrors;"), [])
 
     def test_two_tabs_add_up_and_a_reset_is_a_reset_in_both(self):
         driver = self.browser.driver

@@ -7,6 +7,7 @@ controls, and by a screen reader's words (the accessibility tree).
     tests/web/test_touch.py build-web-test/videopoker.html [TestClass]
 """
 
+import json
 import os
 import sys
 import time
@@ -23,6 +24,9 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 PAGE = None
+HERE = os.path.dirname(os.path.abspath(__file__))
+with open(os.path.join(HERE, "..", "frontend", "tap_cases.json"), encoding="utf-8") as cases:
+    TAP_CASES = json.load(cases)
 
 # A pair of Jacks at the first and fourth places: held, they pay 1-1, so a
 # bet of 5 leaves the stake at $10.00.
@@ -283,11 +287,10 @@ class PhoneUprightTest(TouchTest):
         self.assertEqual(self.js("return vpTest.keysRead();"), 0)
 
 
-# Each touch's start and each click, on the page's clock, and the control
-# a click reached: what a double tap gave.
+# Each click, on the page's clock, and the control it reached: what a
+# double tap gave.
 RECORD_TAPS = """
 window.vpTaps = [];
-addEventListener('touchstart', (e) => vpTaps.push({ kind: 'start', at: e.timeStamp }), true);
 addEventListener('click', (e) => {
   const b = e.target.closest ? e.target.closest('#controls button') : null;
   vpTaps.push({ kind: 'click', at: e.timeStamp,
@@ -359,7 +362,8 @@ class DoubleTaps:
 
     def double_tap(self, name, gap_s):
         """Taps the control called `name` and the same point again `gap_s`
-        later; returns the gap the page saw and the control each click reached."""
+        later; returns the gap between the clicks as the page saw them and the
+        control each click reached."""
         deadline = time.monotonic() + 15
         point = None
         while point is None and time.monotonic() < deadline:
@@ -371,9 +375,9 @@ class DoubleTaps:
         time.sleep(max(0.0, gap_s - (time.monotonic() - started)))
         self.browser.tap(*point)
         self.browser.wait_for("vpTaps.filter((t) => t.kind === 'click').length === 2")
-        taps = self.js("return vpTaps;")
-        starts = [t["at"] for t in taps if t["kind"] == "start"]
-        return starts[1] - starts[0], [t["control"] for t in taps if t["kind"] == "click"]
+        clicks = [t for t in self.js("return vpTaps;") if t["kind"] == "click"]
+        # The clicks' gap, which a busy machine may stretch past the taps'.
+        return clicks[1]["at"] - clicks[0]["at"], [t["control"] for t in clicks]
 
     def settled(self):
         self.browser.wait_for("vpTest.waitingForKey() &&"
@@ -531,6 +535,24 @@ class DesktopMouseTest(TouchTest):
 
     def test_a_double_click_on_a_hand_that_busts_shows_the_bust_message(self):
         self.double_tap_the_result_that_busts()
+
+    def test_the_pages_game_answers_the_shared_tap_cases(self):
+        # Every spot of the cases, tapped while the holds are chosen with the
+        # frame on the first card and no key pending, asked of the page's own
+        # module: the keys of the cases' holds from frame 0, or none.
+        self.load([(ROW + DRAWS, JACKS_HELD)])
+        self.tap_control("Bet 5 quarters")
+        self.wait_for_event("dealt")
+        self.browser.wait_for_key_wait(1)
+        from_first = {case["card"]: case["keys"] for case in TAP_CASES["holds"]
+                      if case["frame"] == 0}
+        asked = self.js("""
+            const m = VideoPoker.runner.module;
+            return arguments[0].map((s, i) => JSON.parse(m.UTF8ToString(
+              m._vp_page_tap(s.x, s.y, 0, performance.now() + i))));""", TAP_CASES["spots"])
+        for spot, keys in zip(TAP_CASES["spots"], asked):
+            self.assertEqual(keys, from_first.get(spot["card"], []), spot)
+        self.assertEqual(self.js("return vpTest.keysRead();"), 1, "asking sends no key")
 
     def test_tab_reaches_the_controls_with_a_ring_and_enter_presses_them(self):
         self.load()

@@ -10,6 +10,7 @@ import time
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -169,6 +170,17 @@ class Browser:
         else:
             actions.key_down(modifier).send_keys(key).key_up(modifier)
         actions.perform()
+
+    def new_game(self, numbers):
+        """Esc ends the game at its bet, and Enter starts a new one whose
+        random source gives `numbers` first (deck_script.numbers_for_hands)."""
+        games = self.js("return vpTest.games();")
+        self.type_without_waiting(Keys.ESCAPE)
+        self.wait_for("!vpTest.running()")
+        self.js("vpTest.scriptRandom(arguments[0]);", numbers)
+        self.type_without_waiting(Keys.ENTER)
+        self.wait_for("vpTest.games() === %d" % (games + 1))
+        self.wait_for_key_wait(0)
 
     def indices(self):
         return self.js("return vpTest.screenIndices();")

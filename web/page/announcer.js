@@ -37,6 +37,9 @@
       case 'holds':
         return name + ': your cards ' + cardList(moment.cards) + '; ' + heldCards(moment) +
           '; bet ' + quarters(moment.bet) + ', stake ' + vp.money(moment.stake);
+      case 'drawing':
+        return name + ': your cards ' + cardList(moment.cards) + '; ' + heldCards(moment) +
+          '; drawing new cards for the others';
       case 'result':
         return name + ': ' + moment.lastResult.hand + ', ' + cardList(moment.cards) + '; stake ' +
           vp.money(moment.stake);

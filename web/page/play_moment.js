@@ -13,7 +13,8 @@
       this.cards = [];
       this.frame = 0;
       this.held = [false, false, false, false, false];
-      this.stake = 40;
+      this.stake = null;
+      this.startingStake = null;  // the stake a game starts with, as the game says
       this.bet = 0;
       this.places = [];      // each card's [left, top, size] on the table
       this.lastResult = null;
@@ -34,8 +35,9 @@
 
     // A table event, with the moment after it.
     told(event) {
-      if (event.places) {
+      if (event.event === 'started') {
         this.places = event.places;
+        this.startingStake = event.moment.stake;
       }
       if (event.event === 'result') {
         this.lastResult = event;

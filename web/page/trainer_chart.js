@@ -1,6 +1,7 @@
 // A small line chart as SVG: crisp at any size and pixel density, as wide as
 // its panel. Each line keeps its values in data-values (JSON), so that a
-// test reads what is drawn; the legend and the end values are text beside it.
+// test reads what is drawn; the legend and the end values are text beside it,
+// the picture is named by what it shows, and its values are a table beside.
 (function (vp) {
   'use strict';
 
@@ -32,12 +33,22 @@
     return { low, high };
   }
 
+  // What the picture shows in words: each line from its first value to its last.
+  function described(chart, series) {
+    if (series.length === 0) {
+      return chart.label + ': no hands yet';
+    }
+    return chart.label + ': ' + series.map((s) => s.name + ' from ' +
+      chart.format(s.points[0][1]) + ' to ' + chart.format(s.points[s.points.length - 1][1]))
+      .join('; ');
+  }
+
   // chart: { label, series: [{ name, className, points: [[x, y], ...] }],
   //          format(y) -> text }
   vp.lineChart = function lineChart(chart) {
     const series = chart.series.filter((s) => s.points.length > 0);
     const root = svg('svg', { viewBox: `0 0 ${WIDTH} ${HEIGHT}`, class: 'trainer-chart',
-      role: 'img', 'aria-label': chart.label });
+      role: 'img', 'aria-label': described(chart, series) });
     if (series.length === 0) {
       root.append(svg('text', { x: WIDTH / 2, y: HEIGHT / 2, 'text-anchor': 'middle',
         text: 'No hands yet' }));
@@ -67,5 +78,24 @@
         class: s.className }));
     }
     return root;
+  };
+
+  // The chart's values as a table, folded away under "Values": a row for
+  // each x (xName heads its column), a column for each line.
+  vp.chartValues = function chartValues(chart, xName) {
+    const element = vp.coachMarkup.element;
+    const series = chart.series.filter((s) => s.points.length > 0);
+    const xs = Array.from(new Set(series.flatMap((s) => s.points.map((p) => p[0]))))
+      .sort((a, b) => a - b);
+    const at = series.map((s) => new Map(s.points));
+    const rows = xs.map((px) => element('tr', {}, [element('th', { text: String(px) }),
+      ...at.map((values) => element('td', { text: values.has(px) ?
+        chart.format(values.get(px)) : '' }))]));
+    return element('details', { class: 'trainer-values' }, [
+      element('summary', { text: 'Values' }),
+      element('table', {}, [
+        element('thead', {}, [element('tr', {}, [xName, ...series.map((s) => s.name)]
+          .map((t) => element('th', { text: t })))]),
+        element('tbody', {}, rows)])]);
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

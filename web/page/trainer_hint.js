@@ -1,7 +1,9 @@
 // The hint, as a gate of the keyboard: H or ? while the holds are chosen
 // never reaches the game; it shows the best hold in words and outlines its
 // cards over the table (an overlay that takes the canvas's box). The marks
-// go when the holds end or a new hand comes.
+// go when the holds end or a new hand comes. Asked for while the cards are
+// still turning up, the hint waits until they all show (the game asks for
+// a key).
 (function (vp) {
   'use strict';
 
@@ -15,7 +17,12 @@
     //          cardBox(position) -> { left, top, width, height } on the table }
     constructor(parts) {
       Object.assign(this, parts);
+      this.cardsShow = false;
+      this.asked = false;  // a hint asked for before the cards showed
       this.keyboard.addGate((codes) => this.take(codes));
+      const gameAsks = () => this.gameAsks();
+      this.keyboard.onRead(gameAsks);
+      this.keyboard.onWaiting(gameAsks);
       // Whenever the page sets the canvas's box, as it fits the view.
       new MutationObserver(() => this.fit())
         .observe(this.canvas, { attributes: true, attributeFilter: ['style'] });
@@ -24,7 +31,10 @@
 
     // The table's events.
     started() { this.forget(); }
-    dealt() { this.forget(); }
+    dealt() {
+      this.forget();
+      this.cardsShow = false;
+    }
     holdsEnded() { this.forget(); }
     result() { this.forget(); }
     ended() { this.forget(); }
@@ -34,8 +44,22 @@
           !HINT_CODES.has(codes[0])) {
         return true;
       }
-      this.show();
+      if (this.cardsShow) {
+        this.show();
+      } else {
+        this.asked = true;
+      }
       return false;
+    }
+
+    gameAsks() {
+      if (this.moment.stage === 'holds' && !this.cardsShow) {
+        this.cardsShow = true;
+        if (this.asked) {
+          this.asked = false;
+          this.show();
+        }
+      }
     }
 
     show() {
@@ -69,6 +93,7 @@
     }
 
     forget() {
+      this.asked = false;
       this.advice.clear('hint');
       this.overlay.replaceChildren();
       this.overlay.hidden = true;

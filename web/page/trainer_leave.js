@@ -3,11 +3,9 @@
 (function (vp) {
   'use strict';
 
-  const STARTING_STAKE = 40;
-
-  // moment: the PlayMoment; running() -> a game is under way.
+  // moment: the PlayMoment; running: a game is under way.
   vp.inPlay = function inPlay(moment, running) {
-    return running && (moment.stake !== STARTING_STAKE || moment.stage === 'holds');
+    return running && (moment.stake !== moment.startingStake || moment.stage === 'holds');
   };
 
   vp.askBeforeLeaving = function askBeforeLeaving(window, moment, runner) {

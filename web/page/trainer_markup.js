@@ -61,9 +61,12 @@
     },
 
     // fields: [{ name, label, control }] with the controls made by the panel.
-    settings(fields) {
+    // problem: what was stored broken, in words, or null.
+    settings(fields, problem = null) {
       return element('fieldset', { class: 'trainer-settings' }, [
         element('legend', { text: 'Trainer' }),
+        problem === null ? '' : element('p', { class: 'trainer-problem',
+          'data-field': 'settings-problem', text: problem }),
         ...fields.map((f) => element('label', { class: 'trainer-setting' }, [
           element('span', { text: f.label }), f.control])),
       ]);
@@ -87,14 +90,17 @@
         a.addEventListener('click', (event) => actions[action](event));
         return a;
       };
-      const reset = element('button', { type: 'button',
-        'data-action': 'reset-statistics', text: 'Reset statistics' });
-      reset.addEventListener('click', (event) => {
-        if (event.detail > 0) {
-          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
-        }
-        actions.reset();
-      });
+      const button = (text, action, press) => {
+        const node = element('button', { type: 'button', 'data-action': action, text });
+        node.addEventListener('click', (event) => {
+          if (event.detail > 0) {
+            event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
+          }
+          press();
+        });
+        return node;
+      };
+      const reset = button('Reset statistics', 'reset-statistics', () => actions.reset());
       const file = element('input', { type: 'file', accept: '.json,application/json',
         class: 'trainer-import-file', 'data-action': 'import-file', hidden: '' });
       file.addEventListener('change', () => {
@@ -104,14 +110,7 @@
             () => actions.import(''));
         }
       });
-      const load = element('button', { type: 'button',
-        'data-action': 'import-statistics', text: 'Import JSON' });
-      load.addEventListener('click', (event) => {
-        if (event.detail > 0) {
-          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
-        }
-        file.click();
-      });
+      const load = button('Import JSON', 'import-statistics', () => file.click());
       return element('section', { class: 'trainer-statistics' }, [
         element('h3', { text: 'All games' }),
         stats.problem === null ? '' : element('p', { class: 'trainer-problem',
@@ -146,26 +145,30 @@
     // session: [{ actual, expected, perfect }] stakes in quarters, one a hand.
     pictures(session, stats) {
       const points = (key) => session.map((s, i) => [i, s[key]]);
-      const stake = vp.lineChart({
+      const stakeChart = {
         label: 'The stake after each hand of this game', format: dollars,
         series: [
           { name: 'actual', className: 'actual', points: points('actual') },
           { name: 'expected', className: 'expected', points: points('expected') },
           { name: 'perfect', className: 'perfect', points: points('perfect') },
         ],
-      });
-      const cost = vp.lineChart({
+      };
+      const costChart = {
         label: 'Cost of mistakes per 100 hands, all games', format: (q) => q.toFixed(1),
         series: [{ name: 'cost', className: 'cost', points: stats.data.costPer100 }],
-      });
+      };
+      const stake = vp.lineChart(stakeChart);
+      const cost = vp.lineChart(costChart);
       const key = (className, text) => element('span', { class: 'trainer-key ' + className, text });
       return element('section', { class: 'trainer-pictures', 'data-field': 'pictures' }, [
         element('h3', { text: 'This game\u2019s stake' }),
         stake,
         element('p', { class: 'trainer-legend' }, [key('actual', 'actual'),
           key('expected', 'expected of your holds'), key('perfect', 'perfect play')]),
+        vp.chartValues(stakeChart, 'hand'),
         element('h3', { text: 'Mistakes\u2019 cost per 100 hands (quarters)' }),
         cost,
+        vp.chartValues(costChart, 'hands'),
       ]);
     },
   };

@@ -4,8 +4,6 @@
 (function (vp) {
   'use strict';
 
-  const STARTING_STAKE = 40;
-
   vp.TrainerPictures = class TrainerPictures {
     constructor(stats) {
       this.stats = stats;
@@ -15,9 +13,9 @@
     }
 
     // The table's event: a new game's stake.
-    started() {
-      this.session = [{ actual: STARTING_STAKE, expected: STARTING_STAKE,
-        perfect: STARTING_STAKE }];
+    started(event) {
+      const stake = event.moment.stake;
+      this.session = [{ actual: stake, expected: stake, perfect: stake }];
       this.show();
     }
 

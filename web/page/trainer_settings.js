@@ -28,16 +28,32 @@
       this.storage = storage;
       this.values = Object.assign({}, DEFAULTS);
       this.listeners = [];
+      this.problem = null;  // what was stored broken, in words
       let stored = null;
       try {
         stored = storage === null ? null : JSON.parse(storage.getItem(STORAGE_KEY));
       } catch (error) {
-        stored = null;
+        stored = undefined;
       }
-      if (stored !== null && typeof stored === 'object') {
-        for (const name of Object.keys(DEFAULTS)) {
-          if (valid(name, stored[name])) this.values[name] = stored[name];
+      if (stored === null) {
+        return;
+      }
+      if (typeof stored !== 'object' || Array.isArray(stored)) {
+        this.problem = 'The stored settings could not be read: the usual ones are used.';
+        return;
+      }
+      const broken = [];
+      for (const name of Object.keys(DEFAULTS)) {
+        if (valid(name, stored[name])) {
+          this.values[name] = stored[name];
+        } else if (Object.hasOwn(stored, name)) {
+          broken.push(name);
         }
+      }
+      if (broken.length > 0) {
+        this.problem = 'The stored setting' + (broken.length > 1 ? 's ' : ' ') +
+          broken.join(', ') + (broken.length > 1 ? ' were' : ' was') +
+          ' broken: the usual ' + (broken.length > 1 ? 'ones are' : 'one is') + ' used.';
       }
     }
 

@@ -34,7 +34,7 @@
       { label: 'Deal', control: speed },
       { label: 'Mute', control: muted },
       { label: 'Volume', control: volume },
-    ]);
+    ], settings.problem);
   };
 
   // The deal's speed and the sound go to their owners as set, now and on

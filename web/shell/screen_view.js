@@ -6,8 +6,7 @@
 // canvas scaled by its style). Where the blow-up is the view's size already
 // it is drawn straight into the canvas. The black box around it is the
 // letterbox. The canvas is drawn when a picture comes and when the box
-// changes size, never otherwise. onShown(listener): listener() hears of
-// each picture once it is drawn.
+// changes size, never otherwise.
 (function (vp) {
   'use strict';
 
@@ -22,10 +21,18 @@
       this.blownUp = null;  // { canvas, context } when the last step is smoothed
       this.fitPending = false;
       this.shownListeners = [];
+      this.presentedListeners = [];
     }
 
+    // listener() hears of each picture the game sends, once it is drawn.
     onShown(listener) {
       this.shownListeners.push(listener);
+    }
+
+    // listener() hears of each picture of the game drawn on the canvas:
+    // those the game sends and those drawn again at a new size.
+    onPresented(listener) {
+      this.presentedListeners.push(listener);
     }
 
     // False when this browser gives no 2-D canvas.
@@ -140,6 +147,7 @@
         this.context.imageSmoothingQuality = 'high';
         this.context.drawImage(this.blownUp.canvas, 0, 0, this.canvas.width, this.canvas.height);
       }
+      for (const listener of this.presentedListeners) listener();
     }
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

@@ -28,7 +28,7 @@
   const decisionMs = [];
   const events = [];
 
-  // The measurements of the screen and the coach, around their methods.
+  // The coach's timings, around its methods.
   function wrap(prototype, name, around) {
     const original = prototype[name];
     prototype[name] = function wrapped(...args) {
@@ -36,10 +36,6 @@
     };
   }
 
-  wrap(vp.ScreenView.prototype, 'draw', function (original) {
-    if (this.hasPicture) counts.presented += 1;
-    return original();
-  });
   if (vp.CoachModule) {
     wrap(vp.CoachModule.prototype, 'price', function (original) {
       const started = performance.now();
@@ -71,6 +67,7 @@
       events.push(tableEvent);
     });
     runner.keyboard.onRead(() => { counts.keysRead += 1; });
+    runner.screen.onPresented(() => { counts.presented += 1; });
     speaker.onLeftOut(() => { counts.leftOut += 1; });
     if (trainer !== null) trainer.warning.onDecided((ms) => decisionMs.push(ms));
     Object.assign(vp, { runner, trainer, coach: parts.coach, touch: parts.touch,

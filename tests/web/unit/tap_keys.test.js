@@ -117,6 +117,7 @@ test('the moment is the game\'s, with the places of its cards and the last resul
   const places = [[30, 120, 101], [150, 120, 101], [270, 120, 101], [390, 120, 101],
     [510, 120, 101]];
   told(moment, { event: 'started', places }, {});
+  assert.strictEqual(moment.startingStake, 40);
   told(moment, { event: 'dealt' }, { stage: 'holds', cards: [1, 2, 3, 4, 5], bet: 5,
     stake: 35 });
   told(moment, { event: 'holdChanged' }, { stage: 'holds', frame: 3, cards: [1, 2, 3, 4, 5],
@@ -235,4 +236,9 @@ test('the table is named for what it shows', () => {
   assert.strictEqual(vp.describeTable(moment), 'The video poker table: your cards King of ' +
     'hearts, ten of diamonds, two of hearts, Ace of clubs, Queen of spades; held: King of ' +
     'hearts; bet 5 quarters, stake $8.75');
+  told(moment, { event: 'holdsEnded' }, { stage: 'drawing', cards: [12, 22, 1, 26, 50],
+    held: [true, false, false, false, false], bet: 5, stake: 35 });
+  assert.strictEqual(vp.describeTable(moment), 'The video poker table: your cards King of ' +
+    'hearts, ten of diamonds, two of hearts, Ace of clubs, Queen of spades; held: King of ' +
+    'hearts; drawing new cards for the others');
 });

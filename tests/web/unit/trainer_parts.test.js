@@ -179,7 +179,7 @@ test('without the warning, or away from the holds, Enter goes straight on', () =
   }
 });
 
-test('the hint keeps H from the game and outlines the best cards where they lie', () => {
+test('the hint keeps H from the game and outlines the best cards where they lie', async () => {
   const parts = holding({ best: 0b10010 });
   const overlay = new StandInElement('div');
   const canvas = new StandInElement('canvas');
@@ -187,8 +187,10 @@ test('the hint keeps H from the game and outlines the best cards where they lie'
   const cardBox = (i) => ({ left: 30 + 120 * i, top: 120, width: 100, height: 100 });
   const hint = new vp.HintOverlay(Object.assign({ overlay, canvas, cardBox }, parts));
   const { keyboard, advice } = parts;
-  keyboard.push([72]);
+  keyboard.push([72]);  // typed while the cards still turn up
   assert.strictEqual(keyboard.pending(), 0);
+  assert.strictEqual(advice.shown.hint, undefined, 'no hint over cards not yet shown');
+  const asked = keyboard.wait();  // the game asks for the holds: the five cards show
   assert.strictEqual(advice.shown.hint.textContent, 'hint 18');
   const marks = overlay.children;
   assert.deepStrictEqual(marks.map((m) => m.attributes['data-position']), [1, 4]);
@@ -201,7 +203,7 @@ test('the hint keeps H from the game and outlines the best cards where they lie'
   assert.strictEqual(advice.shown.hint, undefined);
   betPromptAt(parts.moment);
   keyboard.push([72]);
-  assert.strictEqual(keyboard.take(), 72, 'at the bet prompt H is the game\'s');
+  assert.strictEqual(await asked, 72, 'at the bet prompt H is the game\'s');
 });
 
 test('a hand played is priced as dealt after the game goes on, and drawn in this game', () => {
@@ -220,7 +222,7 @@ test('a hand played is priced as dealt after the game goes on, and drawn in this
   const statistics = new vp.TrainerStatistics({ stats, module: () => module });
   const pictures = new vp.TrainerPictures(stats);
   statistics.listen(pictures);
-  pictures.started();
+  pictures.started({ event: 'started', moment: { stage: 'starting', stake: 40 } });
   const result = { event: 'result', hand: 'Two pairs', category: 2, dealt: [10, 49, 15, 32, 8],
     cards: [10, 49, 27, 17, 23], held: [true, true, false, false, false], bet: 5, won: 10,
     stake: 45 };
@@ -282,7 +284,7 @@ test('leaving asks only while a stake or a hand would be lost', () => {
   const cases = [['bet', 40, true, false], ['bet', 41, true, true], ['holds', 40, true, true],
     ['result', 39, true, true], ['over', 20, false, false], ['starting', 40, true, false]];
   for (const [stage, stake, running, asks] of cases) {
-    assert.strictEqual(vp.inPlay({ stage, stake }, running), asks,
+    assert.strictEqual(vp.inPlay({ stage, stake, startingStake: 40 }, running), asks,
       JSON.stringify([stage, stake, running]));
   }
 });

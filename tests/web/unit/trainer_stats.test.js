@@ -140,11 +140,20 @@ test('settings keep only values they can take, and are remembered', () => {
   assert.strictEqual(settings.get('speed'), 'fast');
   assert.strictEqual(settings.get('volume'), 1);
   assert.strictEqual(settings.get('muted'), true);
+  assert.strictEqual(settings.problem,
+    'The stored settings warn, volume were broken: the usual ones are used.');
   assert.strictEqual(settings.pace(), 0.25);
   assert.strictEqual(settings.set('speed', 'warp'), false);
   assert.ok(settings.set('speed', 'instant'));
   assert.strictEqual(new vp.TrainerSettings(storage).pace(), 0);
   assert.strictEqual(new vp.TrainerSettings(null).get('speed'), 'machine');
+  assert.strictEqual(new vp.TrainerSettings(storage).problem, null, 'stored sound again');
+  for (const text of ['{no', '[]', '7']) {
+    const garbage = new vp.TrainerSettings(new MemoryStorage({
+      'videopoker.trainer.settings': text }));
+    assert.match(garbage.problem, /could not be read/, text);
+    assert.strictEqual(garbage.get('speed'), 'machine', text);
+  }
 });
 
 // Seven low cards of no suit: nothing held and nothing is best.
