@@ -22,15 +22,19 @@ class TableBuilder {
     for (const HoldFacts& f : facts) best = std::max(best, f.shares);
     touched_.clear();
     for (unsigned hold = 0; hold < kHolds; ++hold) {
-      for (unsigned bits = facts[hold].refinements; bits != 0; bits &= bits - 1) {
-        const ChartLine line{facts[hold].pattern, static_cast<Refinement>(std::countr_zero(bits))};
-        const std::uint16_t number = Number(line);
-        std::int8_t& kept = kept_by_line_[number];
-        if (kept < 0) {
-          touched_.push_back(number);
-          kept = static_cast<std::int8_t>(hold);
-        } else if (KeptRatherThan(facts[hold], facts[static_cast<unsigned>(kept)])) {
-          kept = static_cast<std::int8_t>(hold);
+      for (const IdeaOfHold& idea : IdeasOfHold(facts[hold].pattern)) {
+        const bool lowest = KeepsLowest(idea.idea);
+        for (unsigned bits = facts[hold].refinements; bits != 0; bits &= bits - 1) {
+          const ChartLine line{idea.form, static_cast<Refinement>(std::countr_zero(bits)),
+                               idea.idea};
+          const std::uint16_t number = Number(line);
+          std::int8_t& kept = kept_by_line_[number];
+          if (kept < 0) {
+            touched_.push_back(number);
+            kept = static_cast<std::int8_t>(hold);
+          } else if (KeptRatherThan(facts[hold], facts[static_cast<unsigned>(kept)], lowest)) {
+            kept = static_cast<std::int8_t>(hold);
+          }
         }
       }
     }
@@ -49,8 +53,8 @@ class TableBuilder {
   // The pool has a few hundred lines: an open-addressed table of line keys,
   // looked up millions of times, is kept far from full.
   std::uint16_t Number(const ChartLine& line) {
-    const std::uint32_t key = line.Key();
-    std::uint32_t slot = (key * 0x9e3779b1u) >> (32 - kSlotBits);
+    const std::uint64_t key = line.Key();
+    auto slot = static_cast<std::uint32_t>((key * 0x9e3779b97f4a7c15u) >> (64 - kSlotBits));
     while (slots_[slot].line != kEmpty && slots_[slot].key != key) slot = (slot + 1) & (kSlots - 1);
     if (slots_[slot].line == kEmpty) {
       if (table_.lines.size() >= kSlots / 2) throw std::length_error("too many chart lines");
@@ -64,7 +68,7 @@ class TableBuilder {
   static constexpr std::uint32_t kSlots = 1u << kSlotBits;
   static constexpr std::uint16_t kEmpty = 0xffff;
   struct Slot {
-    std::uint32_t key = 0;
+    std::uint64_t key = 0;
     std::uint16_t line = kEmpty;
   };
 

@@ -1,6 +1,7 @@
 #include "chart/chart.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vp {
 
@@ -11,14 +12,13 @@ ChartDecision Decide(const Chart& chart, const DealtCards& hand) {
 ChartDecision DecideByFacts(const std::vector<ChartLine>& lines,
                             const std::array<HoldFacts, kHolds>& facts) {
   for (std::size_t line = 0; line < lines.size(); ++line) {
-    int chosen = -1;
+    const bool lowest = KeepsLowest(lines[line].idea);
+    std::optional<unsigned> chosen;
     for (unsigned hold = 0; hold < kHolds; ++hold) {
       if (!lines[line].Fits(facts[hold].pattern, facts[hold].refinements)) continue;
-      if (chosen < 0 || KeptRatherThan(facts[hold], facts[static_cast<unsigned>(chosen)])) {
-        chosen = static_cast<int>(hold);
-      }
+      if (!chosen || KeptRatherThan(facts[hold], facts[*chosen], lowest)) chosen = hold;
     }
-    if (chosen >= 0) return {line, static_cast<unsigned>(chosen)};
+    if (chosen) return {line, *chosen};
   }
   return {lines.size(), 0};
 }

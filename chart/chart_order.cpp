@@ -1,9 +1,7 @@
 #include "chart/chart_order.h"
 
 #include <algorithm>
-#include <limits>
-
-#include "chart/line_family.h"
+#include <optional>
 
 namespace vp {
 
@@ -13,24 +11,26 @@ ChartOrder::ChartOrder(const CandidateTable& table)
       entries_(table.lines.size()),
       place_(table.lines.size(), kAbsent),
       drop_cost_(table.lines.size()),
-      decided_(table.lines.size()),
-      family_(table.lines.size()) {
+      decided_(table.lines.size()) {
   std::vector<std::uint32_t> count(table.lines.size());
   for (const std::uint16_t line : table.line) ++count[line];
   for (std::size_t line = 0; line < entries_.size(); ++line) entries_[line].reserve(count[line]);
   for (std::size_t c = 0; c < table.classes.size(); ++c) {
     state_[c].weight = table.classes[c].deals;
     for (std::uint32_t e = table.begin[c]; e < table.begin[c + 1]; ++e) {
-      entries_[table.line[e]].push_back({static_cast<std::uint32_t>(c), e});
+      entries_[table.line[e]].push_back({static_cast<std::uint32_t>(c), e, table.loss[e]});
     }
   }
   for (std::size_t line = 0; line < table.lines.size(); ++line) {
-    family_[line] = FamilyOf(table.lines[line]);
-    if (table.lines[line].pattern.shape == Shape::DrawFive) {
+    const ChartLine& l = table.lines[line];
+    if (l.idea == Idea::Exact && l.pattern.shape == Shape::DrawFive) {
       draw_five_ = static_cast<std::uint16_t>(line);
     }
+    if (l.idea == Idea::TwoPairOrBetter && l.refinement == Refinement::None) {
+      made_ = static_cast<std::uint16_t>(line);
+    }
   }
-  order_ = {draw_five_};
+  order_ = {made_, draw_five_};
   Renumber();
   for (std::size_t c = 0; c < state_.size(); ++c) Update(c);
 }
@@ -40,24 +40,28 @@ void ChartOrder::Renumber() {
 }
 
 void ChartOrder::Rescan(std::size_t c) {
-  int best = kAbsent, next = kAbsent;
-  std::uint32_t first = kNone, second = kNone;
+  struct Found {
+    int place = kAbsent;
+    std::uint32_t entry = kNone;
+  };
+  Found first, second;
   for (std::uint32_t e = table_.begin[c]; e < table_.begin[c + 1]; ++e) {
-    const int p = place_[table_.line[e]];
-    if (p < best) {
-      next = best, second = first;
-      best = p, first = e;
-    } else if (p < next) {
-      next = p, second = e;
+    const Found here{place_[table_.line[e]], e};
+    if (here.place < first.place) {
+      second = first;
+      first = here;
+    } else if (here.place < second.place) {
+      second = here;
     }
   }
   ClassState& s = state_[c];
-  s.first = first;
-  s.first_line = table_.line[first];
-  s.first_loss = table_.loss[first];
-  s.second = second;
-  s.second_line = second == kNone ? 0 : table_.line[second];
-  s.second_loss = second == kNone ? 0 : table_.loss[second];
+  s.first = first.entry;
+  s.first_line = table_.line[first.entry];
+  s.first_loss = table_.loss[first.entry];
+  s.second = second.entry;
+  const bool has_second = second.entry != kNone;
+  s.second_line = has_second ? table_.line[second.entry] : 0;
+  s.second_loss = has_second ? table_.loss[second.entry] : 0;
 }
 
 double ChartOrder::Contribution(std::size_t c) const {
@@ -103,8 +107,7 @@ ChartOrder::Changes ChartOrder::PlaceChanges(std::uint16_t line) const {
     int p = place_[is_first ? s.second_line : s.first_line];
     if (own != kAbsent && p > own) --p;
     const std::int64_t other_loss = is_first ? s.second_loss : s.first_loss;
-    change[static_cast<std::size_t>(p)] +=
-        s.weight * static_cast<double>(table_.loss[fit.entry] - other_loss);
+    change[static_cast<std::size_t>(p)] += s.weight * static_cast<double>(fit.loss - other_loss);
   }
   // Placed at index j, the line plays every class whose first other line is
   // at j or later: the loss changes by the sum of change[j..].
@@ -121,44 +124,13 @@ ChartOrder::Changes ChartOrder::PlaceChanges(std::uint16_t line) const {
   return changes;
 }
 
-int ChartOrder::Runs() const {
-  int runs = 0;
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    runs += i == 0 || family_[order_[i]] != family_[order_[i - 1]] ? 1 : 0;
-  }
-  return runs;
-}
-
-// The number of runs when the line leaves its place and, unless j < 0, is
-// put at index j of the order without it.
-int ChartOrder::RunsAfter(std::uint16_t line, int j) const {
-  int runs = 0;
-  std::uint32_t previous = 0;
-  bool any = false;
-  auto visit = [&](std::uint16_t l) {
-    runs += !any || family_[l] != previous ? 1 : 0;
-    previous = family_[l];
-    any = true;
-  };
-  int index = 0;
-  for (const std::uint16_t l : order_) {
-    if (l == line) continue;
-    if (index++ == j) visit(line);
-    visit(l);
-  }
-  if (index == j) visit(line);
-  return runs;
-}
-
-ChartOrder::Place ChartOrder::BestPlace(std::uint16_t line, int most_runs) const {
+// Never above the made hands' line, which stays first.
+ChartOrder::Place ChartOrder::BestPlace(std::uint16_t line) const {
   const Changes changes = PlaceChanges(line);
-  const int runs = Runs();
   Place best{place_[line], 0.0};
-  for (int j = changes.last; j >= 0; --j) {
+  for (int j = changes.last; j >= 1; --j) {
     const double gain = changes.current - changes.at[static_cast<std::size_t>(j)];
-    if (gain <= best.gain) continue;
-    if (most_runs > 0 && RunsAfter(line, j) > std::max(most_runs, runs)) continue;
-    best = {j, gain};
+    if (gain > best.gain) best = {j, gain};
   }
   return best;
 }
@@ -171,13 +143,13 @@ void ChartOrder::Put(std::uint16_t line, int index) {
   Refresh(line);
 }
 
-void ChartOrder::ImproveByMoves(int passes, int most_runs) {
+void ChartOrder::ImproveByMoves(int passes) {
   for (int pass = 0; pass < passes; ++pass) {
     bool moved = false;
     const std::vector<std::uint16_t> lines = order_;
     for (const std::uint16_t line : lines) {
-      if (place_[line] == kAbsent) continue;
-      const Place best = BestPlace(line, most_runs);
+      if (place_[line] == kAbsent || line == made_) continue;
+      const Place best = BestPlace(line);
       if (best.gain > kLeastGain && best.index != place_[line]) {
         Put(line, best.index);
         moved = true;
@@ -189,73 +161,10 @@ void ChartOrder::ImproveByMoves(int passes, int most_runs) {
   }
 }
 
-// The lines whose move can save a run: those of a family with more than one
-// run, and those alone between two runs of one family.
-std::vector<bool> ChartOrder::WorthMoving() const {
-  std::vector<std::uint32_t> families;
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    if (i > 0 && family_[order_[i]] == family_[order_[i - 1]]) continue;
-    families.push_back(family_[order_[i]]);
-  }
-  std::vector<bool> movable(order_.size());
-  for (std::size_t i = 0; i < order_.size(); ++i) {
-    const std::uint32_t f = family_[order_[i]];
-    const bool split = std::count(families.begin(), families.end(), f) > 1;
-    const bool between = i > 0 && i + 1 < order_.size() &&
-                         family_[order_[i - 1]] == family_[order_[i + 1]] &&
-                         family_[order_[i - 1]] != f;
-    movable[i] = split || between;
-  }
-  return movable;
-}
-
-void ChartOrder::CutRunsTo(int most_runs) {
-  while (Runs() > most_runs) {
-    const int runs = Runs();
-    std::uint16_t best_line = draw_five_;
-    int best_index = -1;
-    double best_rate = std::numeric_limits<double>::infinity();
-    auto consider = [&](std::uint16_t line, int index, double cost) {
-      const int saved = runs - RunsAfter(line, index);
-      if (saved > 0 && cost / saved < best_rate) {
-        best_rate = cost / saved, best_line = line, best_index = index;
-      }
-    };
-    const std::vector<bool> movable = WorthMoving();
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-      const std::uint16_t line = order_[i];
-      if (line == draw_five_) continue;
-      consider(line, -1, drop_cost_[line]);
-      if (!movable[i]) continue;
-      const Changes changes = PlaceChanges(line);
-      for (int j = 0; j <= changes.last; ++j) {
-        consider(line, j, changes.at[static_cast<std::size_t>(j)] - changes.current);
-      }
-    }
-    // A whole run dropped, its cost taken as the sum of its lines' alone.
-    std::size_t best_run = order_.size();
-    for (std::size_t i = 0, end = 0; i + 1 < order_.size(); i = end) {
-      double cost = 0;
-      for (end = i; end + 1 < order_.size() && family_[order_[end]] == family_[order_[i]]; ++end) {
-        cost += drop_cost_[order_[end]];
-      }
-      const bool merges = i > 0 && family_[order_[i - 1]] == family_[order_[end]];
-      const double rate = cost / (merges ? 2 : 1);
-      if (end - i > 1 && rate < best_rate) best_rate = rate, best_run = i;
-    }
-    if (best_run < order_.size()) {
-      const std::uint32_t family = family_[order_[best_run]];
-      while (family_[order_[best_run]] == family && order_[best_run] != draw_five_) {
-        Drop(order_[best_run]);
-      }
-    } else if (best_line == draw_five_) {
-      return;
-    } else if (best_index < 0) {
-      Drop(best_line);
-    } else {
-      Put(best_line, best_index);
-    }
-    ImproveByMoves(2, most_runs);
+void ChartOrder::CutTo(int ideas) {
+  while (Ideas() > ideas) {
+    DropCheapest();
+    ImproveByMoves(2);
   }
 }
 
@@ -266,7 +175,7 @@ void ChartOrder::DropLinesAfterDrawFive() {
 
 bool ChartOrder::DropIfItGains() {
   for (const std::uint16_t line : order_) {
-    if (line != draw_five_ && (drop_cost_[line] < -kLeastGain || decided_[line] == 0)) {
+    if (Movable(line) && (drop_cost_[line] < -kLeastGain || decided_[line] == 0)) {
       Drop(line);
       return true;
     }
@@ -282,24 +191,27 @@ void ChartOrder::Drop(std::uint16_t line) {
 }
 
 void ChartOrder::DropCheapest() {
-  std::uint16_t cheapest = draw_five_;
-  double least = std::numeric_limits<double>::infinity();
+  std::optional<std::uint16_t> cheapest;
   for (const std::uint16_t line : order_) {
-    if (line != draw_five_ && drop_cost_[line] < least) least = drop_cost_[line], cheapest = line;
+    if (Movable(line) && (!cheapest || drop_cost_[line] < drop_cost_[*cheapest])) cheapest = line;
   }
-  if (cheapest != draw_five_) Drop(cheapest);
+  if (cheapest) Drop(*cheapest);
 }
 
-bool ChartOrder::AddBest(int most_runs) {
-  std::uint16_t best_line = draw_five_;
+bool ChartOrder::AddBest(bool merging) {
+  std::optional<std::uint16_t> best_line;
   Place best{0, kLeastGain};
   for (std::size_t line = 0; line < place_.size(); ++line) {
     if (place_[line] != kAbsent) continue;
-    const Place p = BestPlace(static_cast<std::uint16_t>(line), most_runs);
-    if (p.gain > best.gain) best = p, best_line = static_cast<std::uint16_t>(line);
+    if (!merging && MergesIdeas(table_.lines[line].idea)) continue;
+    const Place p = BestPlace(static_cast<std::uint16_t>(line));
+    if (p.gain > best.gain) {
+      best = p;
+      best_line = static_cast<std::uint16_t>(line);
+    }
   }
-  if (best_line == draw_five_) return false;
-  Put(best_line, best.index);
+  if (!best_line) return false;
+  Put(*best_line, best.index);
   return true;
 }
 
@@ -308,10 +220,6 @@ double ChartOrder::Loss() const {
   for (const ClassState& c : state_) loss += c.weight * static_cast<double>(c.first_loss);
   return loss;
 }
-
-}  // namespace vp
-
-namespace vp {
 
 void ChartOrder::Reset(const std::vector<std::uint16_t>& lines) {
   std::fill(place_.begin(), place_.end(), kAbsent);
@@ -335,19 +243,8 @@ void ChartOrder::OrderWholePool() {
     }
   }
   std::vector<bool> placed(n, false), decided(state_.size(), false);
-  placed[draw_five_] = true;
   std::vector<std::uint16_t> lines;
-  for (std::size_t k = 1; k < n; ++k) {
-    std::size_t pick = n;
-    for (std::size_t a = 0; a < n; ++a) {
-      if (placed[a]) continue;
-      // Among lines that cost the same, the one that keeps fewer cards.
-      if (pick == n || regret[a] < regret[pick] ||
-          (regret[a] == regret[pick] &&
-           table_.lines[a].pattern.kept < table_.lines[pick].pattern.kept)) {
-        pick = a;
-      }
-    }
+  const auto place = [&](std::size_t pick) {
     placed[pick] = true;
     lines.push_back(static_cast<std::uint16_t>(pick));
     for (const Fit& fit : entries_[pick]) {
@@ -358,6 +255,21 @@ void ChartOrder::OrderWholePool() {
         regret[table_.line[f]] -= state_[c].weight * static_cast<double>(table_.loss[f]);
       }
     }
+  };
+  placed[draw_five_] = true;
+  place(made_);
+  for (std::size_t k = 2; k < n; ++k) {
+    std::size_t pick = n;
+    for (std::size_t a = 0; a < n; ++a) {
+      if (placed[a]) continue;
+      // Among lines that cost the same, the one that keeps fewer cards.
+      if (pick == n || regret[a] < regret[pick] ||
+          (regret[a] == regret[pick] &&
+           table_.lines[a].pattern.kept < table_.lines[pick].pattern.kept)) {
+        pick = a;
+      }
+    }
+    place(pick);
   }
   lines.push_back(draw_five_);
   Reset(lines);

@@ -17,38 +17,41 @@ class ChartOrder {
  public:
   // The order starts with the catch-all line alone (draw five, which fits
   // every class: it may move up, and the lines after it are dropped).
+  // The order starts with the made hands that are never broken (two pair
+  // or better, but no straight or flush: this line stays first) and the
+  // catch-all line (draw five, which fits every class: it may move up, and
+  // the lines after it are dropped).
   explicit ChartOrder(const CandidateTable& table);
 
   const std::vector<std::uint16_t>& Lines() const { return order_; }
   std::size_t Size() const { return order_.size(); }
+
+  // The ideas a player learns: every line but draw five.
+  int Ideas() const { return static_cast<int>(order_.size()) - 1; }
 
   // Every line of the pool, in the order that agrees best with each class's
   // preference for its best lines over the others, weighted by what choosing
   // wrong costs.
   void OrderWholePool();
 
-  // These lines in this order; the last must be draw five.
+  // These lines in this order; the first must be the made hands' line and
+  // the last draw five.
   void Reset(const std::vector<std::uint16_t>& lines);
 
   // Moves lines to better places while that gains, and drops lines whose
-  // loss gains or that decide nothing; at most `passes` rounds. With most_runs > 0 no move makes
-  // more runs of one family (printed lines) than that or than there are.
-  void ImproveByMoves(int passes, int most_runs);
+  // loss gains or that decide nothing; at most `passes` rounds.
+  void ImproveByMoves(int passes);
 
   // Drops the line whose loss costs least.
   void DropCheapest();
 
-  // Drops or moves lines, each time the one that costs least for each run
-  // it saves, until there are at most most_runs runs.
-  void CutRunsTo(int most_runs);
+  // Drops the cheapest line and improves, until at most `ideas` ideas.
+  void CutTo(int ideas);
 
   // Adds the line from outside the order that gains most, where it gains
-  // most (with most_runs > 0, only where the runs stay within it); false
-  // when none gains.
-  bool AddBest(int most_runs);
-
-  // Runs of lines of one family: the lines of the printed chart.
-  int Runs() const;
+  // most (with `merging` false, no line of an idea that merges two others);
+  // false when none gains.
+  bool AddBest(bool merging = true);
 
   // The entry of the class's deciding line.
   std::uint32_t Decider(std::size_t c) const { return state_[c].first; }
@@ -57,6 +60,7 @@ class ChartOrder {
   double Loss() const;
 
  private:
+  // Not in the order (a place), and no entry.
   static constexpr int kAbsent = 1 << 30;
   static constexpr std::uint32_t kNone = 0xffffffffu;
 
@@ -77,6 +81,7 @@ class ChartOrder {
   struct Fit {
     std::uint32_t class_index;
     std::uint32_t entry;
+    std::int64_t loss;  // the entry's, kept beside it: read in turn, not looked up
   };
 
   struct Place {
@@ -100,9 +105,8 @@ class ChartOrder {
   void Update(std::size_t c);
   void Refresh(std::uint16_t line);
   Changes PlaceChanges(std::uint16_t line) const;
-  Place BestPlace(std::uint16_t line, int most_runs) const;
-  int RunsAfter(std::uint16_t line, int j) const;
-  std::vector<bool> WorthMoving() const;
+  Place BestPlace(std::uint16_t line) const;
+  bool Movable(std::uint16_t line) const { return line != draw_five_ && line != made_; }
   void Put(std::uint16_t line, int index);
   double Contribution(std::size_t c) const;
 
@@ -113,8 +117,8 @@ class ChartOrder {
   std::vector<int> place_;              // by line, kAbsent outside the order
   std::vector<double> drop_cost_;       // by line
   std::vector<std::uint32_t> decided_;  // classes, by line
-  std::vector<std::uint32_t> family_;   // by line
   std::uint16_t draw_five_ = 0;
+  std::uint16_t made_ = 0;  // the made hands' line, always first
 };
 
 }  // namespace vp

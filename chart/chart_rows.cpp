@@ -12,6 +12,7 @@ std::vector<RowSummary> SummarizeRows(const MadeChart& made) {
     for (std::size_t i = row.first; i < row.first + row.count; ++i) {
       const LineFigures& f = made.figures.lines[i];
       s.members.push_back(LineText(lines[i]));
+      s.ideas += lines[i].idea == Idea::Exact && lines[i].pattern.shape == Shape::DrawFive ? 0 : 1;
       s.deals += f.deals;
       s.lost_shares += f.lost_shares;
       if (i == row.first || f.deals > most) {

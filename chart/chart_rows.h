@@ -13,6 +13,7 @@ namespace vp {
 struct RowSummary {
   std::string text;
   std::vector<std::string> members;  // the words of its lines, in order
+  int ideas = 0;                     // its lines but draw five
   std::uint64_t deals = 0;           // deals it decides
   Wide lost_shares = 0;              // shares lost there against perfect play
   DealtCards example{};              // the example of its line that decides most deals

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "chart/chart.h"
 #include "chart/chart_figures.h"
@@ -8,24 +9,50 @@
 
 namespace vp {
 
-// A full chart aims at play within 0.00005 of perfect; a simple one is short
-// enough to learn in an evening.
-enum class ChartLevel { Full, Simple };
-inline constexpr std::size_t kFullChartLines = 40;
-inline constexpr std::size_t kSimpleChartLines = 12;
+// A chart's size is the ideas a player learns: its lines but draw five.
+inline constexpr int kSimpleChartIdeas = 12;
+inline constexpr int kMostChartIdeas = 40;
 
-std::size_t MostLines(ChartLevel level);
+// A chart plays perfectly when it loses less than this part of a coin bet.
+inline constexpr double kPerfectCost = 0.0000001;
+
+// The simple chart has at most kSimpleChartIdeas ideas; the full one is the
+// first level of the ladder that plays perfectly, or its last.
+enum class ChartLevel { Full, Simple };
 
 struct MadeChart {
   Chart chart;
   ChartFigures figures;
+  int ideas = 0;
+  double loss = 0;  // the search's sum of shares lost, in doubles
 };
 
-// The chart of at most MostLines(level) printed lines (RowsOf) that the search finds best for
-// the pay table, from the exact values of all deals: the lines first ordered
-// by what each pair of them costs when they are put the wrong way round,
-// then improved by moving lines, dropping those that earn least and taking in
+int IdeasOf(const Chart& chart);
+
+// Whether the chart loses less than kPerfectCost a coin.
+bool PlaysPerfectly(const ChartFigures& figures);
+
+// The best charts the search finds for a pay table, one for each number of
+// ideas from one up to the fewest that play perfectly or `most_ideas`: the
+// chart of levels[i] has at most i + 1 ideas, and none costs more than the
+// one before it. From the exact values of all deals: the pool's lines first
+// ordered by what each pair of them costs when put the wrong way round, then
+// improved by moving lines, dropping those that earn least and taking in
 // those that earn most. On the calling thread.
+struct Ladder {
+  std::vector<MadeChart> levels;
+};
+Ladder MakeLadder(const PaySchedule& pay, int most_ideas = kMostChartIdeas);
+
+// The level of the ladder with at most `ideas` ideas (its last if it
+// stops below).
+const MadeChart& LevelOf(const Ladder& ladder, int ideas);
+
+// The full chart: the ladder's first perfect level, or its last.
+const MadeChart& FullLevel(const Ladder& ladder);
+
+// The chart of at most `ideas` ideas.
+MadeChart MakeChart(const PaySchedule& pay, int ideas);
 MadeChart MakeChart(const PaySchedule& pay, ChartLevel level);
 
 }  // namespace vp

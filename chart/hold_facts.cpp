@@ -50,7 +50,9 @@ std::uint32_t RankCode(const HandOrder& o, unsigned hold) {
   std::uint32_t code = 0;
   int digits = 0;
   for (int i = 0; i < 5; ++i) {
-    if (((hold >> o.place_by_rank[i]) & 1u) != 0) code = code << 4 | o.rank[i], ++digits;
+    if (((hold >> o.place_by_rank[i]) & 1u) == 0) continue;
+    code = code << 4 | o.rank[i];
+    ++digits;
   }
   return code << (4 * (5 - digits));
 }
@@ -80,8 +82,8 @@ std::array<HoldFacts, kHolds> FactsOfHolds(const DealtCards& hand, const PaySche
   return facts;
 }
 
-bool KeptRatherThan(const HoldFacts& a, const HoldFacts& b) {
-  if (a.rank_code != b.rank_code) return a.rank_code > b.rank_code;
+bool KeptRatherThan(const HoldFacts& a, const HoldFacts& b, bool lowest) {
+  if (a.rank_code != b.rank_code) return (a.rank_code > b.rank_code) != lowest;
   if (a.suit_discards != b.suit_discards) return a.suit_discards < b.suit_discards;
   return a.shares > b.shares;
 }

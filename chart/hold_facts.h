@@ -24,8 +24,9 @@ struct HoldFacts {
 std::array<HoldFacts, kHolds> FactsOfHolds(const DealtCards& hand, const PaySchedule& pay);
 
 // The chart's rule for a line that fits a hand in more than one way: keep
-// the higher cards, then the way that throws away fewer cards of the kept
-// suits, then the way worth more. Whether a is kept rather than b.
-bool KeptRatherThan(const HoldFacts& a, const HoldFacts& b);
+// the higher cards (the lower, for a line that keeps the lowest), then the
+// way that throws away fewer cards of the kept suits, then the way worth
+// more. Whether a is kept rather than b.
+bool KeptRatherThan(const HoldFacts& a, const HoldFacts& b, bool lowest = false);
 
 }  // namespace vp

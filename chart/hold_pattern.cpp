@@ -61,21 +61,26 @@ bool MadeByRanks(const KeptCards& k, HoldPattern& p) {
   const std::uint64_t threes = twos & k.counts;
   const std::uint64_t pairs = twos & ~k.counts;
   constexpr std::uint64_t kHighPairs = std::uint64_t{0x1111} << (4 * kJack);
-  int in_hand = 0;
+  struct Made {
+    Shape shape;
+    int in_hand;  // cards that make it
+  };
+  Made made{};
   if (fours != 0) {
-    p.shape = Shape::FourOfAKind, in_hand = 4;
+    made = {Shape::FourOfAKind, 4};
   } else if (threes != 0 && pairs != 0) {
-    p.shape = Shape::FullHouse, in_hand = 5;
+    made = {Shape::FullHouse, 5};
   } else if (threes != 0) {
-    p.shape = Shape::ThreeOfAKind, in_hand = 3;
+    made = {Shape::ThreeOfAKind, 3};
   } else if (std::popcount(pairs) == 2) {
-    p.shape = Shape::TwoPair, in_hand = 4;
+    made = {Shape::TwoPair, 4};
   } else if (pairs != 0) {
-    p.shape = (pairs & kHighPairs) != 0 ? Shape::HighPair : Shape::LowPair, in_hand = 2;
+    made = {(pairs & kHighPairs) != 0 ? Shape::HighPair : Shape::LowPair, 2};
   } else {
     return false;
   }
-  p.extra = static_cast<std::uint8_t>(k.count - in_hand);
+  p.shape = made.shape;
+  p.extra = static_cast<std::uint8_t>(k.count - made.in_hand);
   return true;
 }
 
@@ -105,14 +110,14 @@ void SetDraw(const KeptCards& k, HoldPattern& p) {
   const bool all_high = (k.ranks & ~kHighRanks) == 0;
   if (p.suited && all_ten_or_higher) {
     p.shape = k.count == 2 ? Shape::HighCards : Shape::RoyalDraw;
-    if (k.count == 2) p.ranks = TenToAceBits(k);
+    if (k.count == 2) p.rank_set = TenToAceBits(k);
   } else if (p.suited) {
     p.shape = k.count >= 3 && ways > 0 ? Shape::StraightFlushDraw : Shape::FlushDraw;
     if (p.shape == Shape::StraightFlushDraw) p.ways = static_cast<std::uint8_t>(ways);
     if (p.shape == Shape::StraightFlushDraw || k.count < 4) p.high = high;
   } else if ((k.count == 2 && all_ten_or_higher) || (k.count == 3 && all_high)) {
     p.shape = Shape::HighCards;
-    p.ranks = TenToAceBits(k);
+    p.rank_set = TenToAceBits(k);
   } else if (k.count >= 3 && ways > 0) {
     p.shape = Shape::StraightDraw;
     p.ways = static_cast<std::uint8_t>(ways);
@@ -130,21 +135,53 @@ int AceHighRank(std::uint8_t card) {
   return rank == 0 ? kAce : rank + 1;
 }
 
+namespace {
+
+// The fields of a pattern's key, low bits first: where each stands and how
+// many bits it takes.
+struct KeyField {
+  unsigned shift;
+  unsigned bits;
+};
+enum Field {
+  kShapeField,
+  kKeptField,
+  kExtraField,
+  kWaysField,
+  kHighField,
+  kRanksField,
+  kSuitedField
+};
+constexpr std::array<KeyField, 7> kKeyFields = {
+    {{0, 5}, {5, 3}, {8, 3}, {11, 3}, {14, 3}, {17, 5}, {22, 1}}};
+
+std::array<unsigned, kKeyFields.size()> FieldValues(const HoldPattern& p) {
+  return {static_cast<unsigned>(p.shape), p.kept,  p.extra, p.ways, p.high,
+          unsigned{p.rank_set} | p.rank,  p.suited};
+}
+
+}  // namespace
+
 std::uint32_t HoldPattern::Key() const {
-  return static_cast<std::uint32_t>(shape) | std::uint32_t{kept} << 5 | std::uint32_t{extra} << 8 |
-         std::uint32_t{ways} << 11 | std::uint32_t{high} << 14 | std::uint32_t{ranks} << 17 |
-         std::uint32_t{suited} << 22;
+  const auto values = FieldValues(*this);
+  std::uint32_t key = 0;
+  for (std::size_t f = 0; f < kKeyFields.size(); ++f) key |= values[f] << kKeyFields[f].shift;
+  return key;
 }
 
 HoldPattern HoldPattern::FromKey(std::uint32_t key) {
+  const auto field = [key](Field f) {
+    return static_cast<std::uint8_t>((key >> kKeyFields[f].shift) &
+                                     ((1u << kKeyFields[f].bits) - 1));
+  };
   HoldPattern p;
-  p.shape = static_cast<Shape>(key & 31u);
-  p.kept = static_cast<std::uint8_t>((key >> 5) & 7u);
-  p.extra = static_cast<std::uint8_t>((key >> 8) & 7u);
-  p.ways = static_cast<std::uint8_t>((key >> 11) & 7u);
-  p.high = static_cast<std::uint8_t>((key >> 14) & 7u);
-  p.ranks = static_cast<std::uint8_t>((key >> 17) & 31u);
-  p.suited = ((key >> 22) & 1u) != 0;
+  p.shape = static_cast<Shape>(field(kShapeField));
+  p.kept = field(kKeptField);
+  p.extra = field(kExtraField);
+  p.ways = field(kWaysField);
+  p.high = field(kHighField);
+  (p.shape == Shape::OneCard ? p.rank : p.rank_set) = field(kRanksField);
+  p.suited = field(kSuitedField) != 0;
   return p;
 }
 
@@ -163,7 +200,7 @@ HoldPattern PatternOfHold(const DealtCards& hand, unsigned hold) {
   }
   if (k.count == 1) {
     p.shape = Shape::OneCard;
-    p.ranks = static_cast<std::uint8_t>(std::countr_zero(k.ranks));
+    p.rank = static_cast<std::uint8_t>(std::countr_zero(k.ranks));
     return p;
   }
   SetDraw(k, p);

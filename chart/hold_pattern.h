@@ -35,16 +35,18 @@ enum class Shape : std::uint8_t {
 // pattern are described by the same words.
 struct HoldPattern {
   Shape shape = Shape::DrawFive;
-  std::uint8_t kept = 0;   // cards kept
-  std::uint8_t extra = 0;  // made hands: cards kept beside the hand
-  std::uint8_t ways = 0;   // straight and straight flush draws: straights still open
-  std::uint8_t high = 0;   // draws: Jacks, Queens, Kings and Aces kept
-  std::uint8_t ranks = 0;  // HighCards: bit 0 Ten .. bit 4 Ace; OneCard: 2..14 (Ace 14)
-  bool suited = false;     // two or more kept cards, all of one suit
+  std::uint8_t kept = 0;      // cards kept
+  std::uint8_t extra = 0;     // made hands: cards kept beside the hand
+  std::uint8_t ways = 0;      // straight and straight flush draws: straights still open
+  std::uint8_t high = 0;      // draws: Jacks, Queens, Kings and Aces kept
+  std::uint8_t rank_set = 0;  // HighCards: the ranks kept, bit 0 Ten .. bit 4 Ace
+  std::uint8_t rank = 0;      // OneCard: the rank kept, 2..14 (Ace 14)
+  bool suited = false;        // two or more kept cards, all of one suit
 
   auto operator<=>(const HoldPattern&) const = default;
 
-  // A number that tells patterns apart, below 2^23, and its inverse.
+  // A number that tells patterns apart, below 2^23, and its inverse (rank
+  // and rank_set share their place: no shape has both).
   std::uint32_t Key() const;
   static HoldPattern FromKey(std::uint32_t key);
 };

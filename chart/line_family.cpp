@@ -10,8 +10,8 @@ constexpr int kJack = 11;
 constexpr std::uint32_t kMadeHands = 31;  // one family for every made hand
 
 bool HighCardsLike(const ChartLine& line, const ChartLine& first) {
-  return line.pattern.shape == Shape::HighCards && line.pattern.suited == first.pattern.suited &&
-         line.refinement == first.refinement;
+  return line.idea == Idea::Exact && line.pattern.shape == Shape::HighCards &&
+         line.pattern.suited == first.pattern.suited && line.refinement == first.refinement;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ std::uint32_t FamilyOf(const ChartLine& line) {
     case Shape::HighCards:
       return shape | std::uint32_t{p.kept} << 5 | std::uint32_t{p.suited} << 8;
     case Shape::OneCard:
-      return shape | std::uint32_t{p.ranks >= kJack} << 8;
+      return shape | std::uint32_t{p.rank >= kJack} << 8;
     case Shape::DrawFive:
       return shape;
     default:

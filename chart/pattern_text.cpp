@@ -66,9 +66,9 @@ std::string Draw(const HoldPattern& p) {
       }
       return to + "a straight, " + Openness(p) + ", with " + HighCards(p.high);
     case Shape::HighCards:
-      return std::string(p.suited ? "suited " : "unsuited ") + RankLetters(p.ranks);
+      return std::string(p.suited ? "suited " : "unsuited ") + RankLetters(p.rank_set);
     case Shape::OneCard:
-      return RankName(p.ranks) + " alone";
+      return RankName(p.rank) + " alone";
     default:
       if (p.kept == 5) return "all five cards, no hand";
       return std::string(kCount[p.kept]) + (p.suited ? " suited" : "") +

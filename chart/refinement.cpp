@@ -1,5 +1,6 @@
 #include "chart/refinement.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cards/card_value.h"
@@ -24,6 +25,8 @@ struct Facts {
   bool ace_kept = false;
   bool high_kept = false;
   bool ten_thrown = false;
+  bool nine_thrown = false;
+  int lowest_kept = 15;
   bool suit_thrown = false;  // a discard of a kept suit
 };
 
@@ -37,10 +40,12 @@ Facts Look(const DealtCards& hand, unsigned hold) {
     const int rank = AceHighRank(hand[i]);
     if (((hold >> i) & 1u) != 0) {
       f.ten_kept = f.ten_kept || rank == kTen;
+      f.lowest_kept = std::min(f.lowest_kept, rank);
       f.ace_kept = f.ace_kept || rank == kAce;
       f.high_kept = f.high_kept || rank > kTen;
     } else {
       f.ten_thrown = f.ten_thrown || rank == kTen;
+      f.nine_thrown = f.nine_thrown || rank == kTen - 1;
       f.suit_thrown = f.suit_thrown || ((kept_suits >> SuitOf(hand[i])) & 1u) != 0;
     }
   }
@@ -64,6 +69,17 @@ unsigned RefinementsOfHold(const DealtCards& hand, unsigned hold, const HoldPatt
                               : Refinement::NoFlushPenaltyThrownAway);
   }
   if (named && !f.ten_kept && f.ten_thrown) bits |= Bit(Refinement::TenThrownAway);
+  if (named && f.nine_thrown) bits |= Bit(Refinement::NineThrownAway);
+  if (!named && f.ten_kept && f.ace_kept) bits |= Bit(Refinement::WithTenAndAce);
+  if (p.shape == Shape::RoyalDraw) {
+    if (!f.ten_kept) bits |= Bit(Refinement::WithoutTen);
+    if (!f.ace_kept) bits |= Bit(Refinement::WithoutAce);
+  }
+  const bool straight_draw = p.shape == Shape::StraightFlushDraw || p.shape == Shape::StraightDraw;
+  constexpr int kSeven = 7;
+  if (straight_draw && f.lowest_kept >= kSeven && f.lowest_kept <= kTen) {
+    bits |= 1u << (static_cast<unsigned>(Refinement::LowestSeven) + (f.lowest_kept - kSeven));
+  }
   return bits;
 }
 
@@ -76,7 +92,15 @@ std::string_view RefinementText(Refinement refinement) {
       "without a high card",
       "with a flush penalty card thrown away",
       "with no flush penalty card thrown away",
-      "with a ten thrown away"};
+      "with a ten thrown away",
+      "with a ten and an ace",
+      "with a nine thrown away",
+      "lowest card a seven",
+      "lowest card an eight",
+      "lowest card a nine",
+      "lowest card a ten",
+      "without a ten",
+      "without an ace"};
   return kTexts[static_cast<std::size_t>(refinement)];
 }
 

@@ -19,8 +19,16 @@ enum class Refinement : std::uint8_t {
   FlushPenaltyThrownAway,    // a discard shares a suit with a kept card
   NoFlushPenaltyThrownAway,  // no discard shares a suit with a kept card
   TenThrownAway,             // a Ten among the discards of high cards kept
+  WithTenAndAce,             // a Ten and an Ace among the kept cards of a draw
+  NineThrownAway,            // a Nine among the discards of high cards kept
+  LowestSeven,               // a straight or straight flush draw whose lowest card is a Seven
+  LowestEight,
+  LowestNine,
+  LowestTen,
+  WithoutTen,  // three or four to a royal flush, no Ten among them
+  WithoutAce,  // three or four to a royal flush, no Ace among them
 };
-inline constexpr int kRefinements = 8;
+inline constexpr int kRefinements = 16;
 
 // The refinements the hold has, bit r for Refinement r; bit 0 (None) always.
 unsigned RefinementsOfHold(const DealtCards& hand, unsigned hold, const HoldPattern& pattern);

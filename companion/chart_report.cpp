@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chart/chart_cost.h"
+#include "chart/chart_legend.h"
 #include "chart/chart_rows.h"
 #include "strategy/exact_decimal.h"
 #include "strategy/optimal_return.h"
@@ -65,13 +66,20 @@ void WriteRows(std::ostream& out, const std::vector<RowSummary>& rows, const Cha
   }
 }
 
+void WriteLegend(std::ostream& out, const Chart& chart) {
+  out << "\nLegend: the words of the lines\n";
+  for (const LegendEntry& entry : LegendOf(chart)) {
+    out << Wrapped("  " + entry.word + ": " + entry.meaning + ". Example: " + entry.example + ".");
+  }
+}
+
 }  // namespace
 
-void WriteChartText(std::ostream& out, const MadeChart& made, ChartLevel level) {
+void WriteChartText(std::ostream& out, const MadeChart& made, const std::string& title) {
   const ChartFigures& f = made.figures;
   const auto rows = SummarizeRows(made);
-  out << (level == ChartLevel::Full ? "Full" : "Simple") << " strategy chart for the pay table "
-      << PayScheduleText(made.chart.pay) << "\n(bets paid back, Jacks or better to Royal flush)\n"
+  out << title << " strategy chart for the pay table " << PayScheduleText(made.chart.pay)
+      << "\n(bets paid back, Jacks or better to Royal flush)\n"
       << Wrapped(std::string("Hold the cards of the first line that the dealt hand contains; on a "
                              "line with several parts, the first part that fits. ") +
                  kChartTieRule +
@@ -82,12 +90,33 @@ void WriteChartText(std::ostream& out, const MadeChart& made, ChartLevel level) 
   WriteRows(out, rows, f);
   const Wide lost = LostShares(f);
   out << "\nReturn with the chart:    " << DecimalText(f.pay_shares, f.total_shares, 6) << " ("
-      << rows.size() << " lines; exactly " << FractionText(f.pay_shares, f.total_shares) << ")\n"
+      << rows.size() << " lines, " << made.ideas << (made.ideas == 1 ? " idea" : " ideas")
+      << "; exactly " << FractionText(f.pay_shares, f.total_shares) << ")\n"
       << "Return with perfect play: " << DecimalText(f.optimal_pay_shares, f.total_shares, 6)
       << "\n"
       << "Cost of the chart:        " << DecimalText(lost, f.total_shares, 7) << " per coin, $"
       << DecimalText(lost * kDollarsPer100HandsAt5Quarters, f.total_shares, 4)
       << " per 100 hands at 5 quarters\n";
+  WriteLegend(out, made.chart);
+}
+
+void WriteLadderText(std::ostream& out, const Ladder& ladder) {
+  const PaySchedule& pay = ladder.levels.front().chart.pay;
+  out << "Ladder of strategy charts for the pay table " << PayScheduleText(pay)
+      << "\n(the best chart found for each number of ideas; cost: the return lost against "
+         "perfect play per coin bet)\n\n"
+      << std::right << std::setw(5) << "ideas" << std::setw(14) << "return" << std::setw(14)
+      << "cost"
+      << "\n";
+  for (std::size_t i = 0; i < ladder.levels.size(); ++i) {
+    const ChartFigures& f = ladder.levels[i].figures;
+    out << std::setw(5) << i + 1 << std::setw(14) << DecimalText(f.pay_shares, f.total_shares, 7)
+        << std::setw(14) << DecimalText(LostShares(f), f.total_shares, 7)
+        << (PlaysPerfectly(f) ? "  perfect" : "") << "\n";
+  }
+  const ChartFigures& last = ladder.levels.back().figures;
+  out << "\nReturn with perfect play: "
+      << DecimalText(last.optimal_pay_shares, last.total_shares, 7) << "\n";
 }
 
 }  // namespace vp

@@ -1,5 +1,7 @@
 #include "companion/command_line.h"
 
+#include <utility>
+
 #include "companion/help_text.h"
 #include "strategy/bad_input.h"
 
@@ -22,6 +24,26 @@ unsigned ParseThreads(const std::string& text) {
   return value;
 }
 
+// The most ideas --ideas takes: a chart of every line in the pool is far
+// shorter.
+constexpr int kMostIdeasAsked = 200;
+
+int ParseIdeas(const std::string& text) {
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9' || value > kMostIdeasAsked) {
+      value = kMostIdeasAsked + 1;
+      break;
+    }
+    value = value * 10 + (c - '0');
+  }
+  if (text.empty() || value < 1 || value > kMostIdeasAsked) {
+    throw BadInput("--ideas needs a whole number of ideas from 1 to " +
+                   std::to_string(kMostIdeasAsked) + ", not \"" + text + "\"");
+  }
+  return value;
+}
+
 // The options: each spelling, the one name messages give it, and whether a
 // value follows.
 struct Option {
@@ -33,7 +55,8 @@ constexpr Option kOptions[] = {
     {"--help", "--help", false},       {"-h", "--help", false},
     {"--version", "--version", false}, {"--json", "--json", false},
     {"--simple", "--simple", false},   {"--pay", "--pay", true},
-    {"--threads", "--threads", true},
+    {"--threads", "--threads", true},  {"--ladder", "--ladder", false},
+    {"--chart", "--chart", false},     {"--ideas", "--ideas", true},
 };
 
 // The option an argument gives ("--pay=1,..." gives --pay), or none.
@@ -118,6 +141,12 @@ Request ParseCommandLine(const std::vector<std::string>& args) {
       request.json = true;
     } else if (name == "--simple") {
       request.simple = true;
+    } else if (name == "--ladder") {
+      request.ladder = true;
+    } else if (name == "--chart") {
+      request.chart = true;
+    } else if (name == "--ideas") {
+      request.ideas = ParseIdeas(OptionValue(args, i, name));
     } else if (name == "--pay") {
       request.pay = ParsePaySchedule(OptionValue(args, i, name));
     } else if (name == "--threads") {
@@ -132,8 +161,24 @@ Request ParseCommandLine(const std::vector<std::string>& args) {
   if (request.threads != 0 && request.command != Request::Command::Return) {
     throw BadInput("--threads works only with return, not with " + positional[0]);
   }
-  if (request.simple && request.command != Request::Command::Chart) {
-    throw BadInput("--simple works only with chart, not with " + positional[0]);
+  const bool chart_made = request.command == Request::Command::Chart ||
+                          (request.command == Request::Command::Hold && request.chart);
+  for (const auto& [given, name] :
+       {std::pair{request.simple, "--simple"}, std::pair{request.ideas != 0, "--ideas"}}) {
+    if (given && !chart_made) {
+      throw BadInput(std::string(name) + " works only with chart or hold --chart, not with " +
+                     positional[0] + (request.command == Request::Command::Hold ? " alone" : ""));
+    }
+  }
+  if (request.chart && request.command != Request::Command::Hold) {
+    throw BadInput("--chart works only with hold, not with " + positional[0]);
+  }
+  if (request.ladder && request.command != Request::Command::Chart) {
+    throw BadInput("--ladder works only with chart, not with " + positional[0]);
+  }
+  if (request.simple && request.ideas != 0) throw BadInput("give --simple or --ideas, not both");
+  if (request.ladder && (request.simple || request.ideas != 0)) {
+    throw BadInput("--ladder prints every level; give it without --simple or --ideas");
   }
   return request;
 }

@@ -17,7 +17,10 @@ struct Request {
   std::vector<std::string> cards;  // for Hold, as typed
   PaySchedule pay = GamePaySchedule();
   bool json = false;
-  bool simple = false;   // for Chart: the short chart
+  bool simple = false;   // for Chart and Hold --chart: the short chart
+  int ideas = 0;         // for Chart and Hold --chart: at most this many ideas (0: not given)
+  bool ladder = false;   // for Chart: the table of levels
+  bool chart = false;    // for Hold: the chart's decision too
   unsigned threads = 0;  // 0: every core
 };
 

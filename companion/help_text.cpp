@@ -11,8 +11,8 @@ namespace vp {
 
 std::string UsageText() {
   return "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json]"
-         " | return [--pay LIST] [--json] [--threads N] | chart [--pay LIST] [--simple] [--json]"
-         " | --help | --version";
+         " [--chart [--ideas N | --simple]] | return [--pay LIST] [--json] [--threads N]"
+         " | chart [--pay LIST] [--ideas N | --simple | --ladder] [--json] | --help | --version";
 }
 
 namespace {
@@ -25,8 +25,10 @@ std::string ExitEntry(int code, const std::string& meaning) {
 
 std::string HelpText() {
   return "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json]\n"
+         "                                [--chart [--ideas N | --simple]]\n"
          "       videopoker-strategy return [--pay LIST] [--json] [--threads N]\n"
-         "       videopoker-strategy chart [--pay LIST] [--simple] [--json]\n"
+         "       videopoker-strategy chart [--pay LIST] [--ideas N | --simple | --ladder] "
+         "[--json]\n"
          "       videopoker-strategy --help | --version\n"
          "\n"
          "Exact strategy for Jacks or better video poker: the expected return of every\n"
@@ -43,10 +45,11 @@ std::string HelpText() {
          " deals with its best hold and give\n"
          "                 the return of the pay table and the chance of each final hand\n"
          "  chart          make a strategy chart for the pay table from the exact values\n"
-         "                 of all deals: at most 40 lines, each a pattern of cards to\n"
-         "                 hold, the first that fits the hand deciding; the return of\n"
-         "                 every deal played by it beside perfect play's, and the cost\n"
-         "                 of each line\n"
+         "                 of all deals: lines of ideas of cards to hold, the first that\n"
+         "                 fits the hand deciding; the full chart is the first that plays\n"
+         "                 perfectly, within 40 ideas; the return of every deal played by\n"
+         "                 it beside perfect play's, the cost of each line, and a legend\n"
+         "                 of the words it uses\n"
          "\n"
          "Options, anywhere on the line up to --, which ends them; each at most once\n"
          "(a value also as --pay=LIST):\n"
@@ -60,7 +63,12 @@ std::string HelpText() {
          "\n"
          "                 when not given\n"
          "  --json         write the answer as JSON instead of a table\n"
-         "  --simple       chart only: a short chart, at most 12 lines, and its cost\n"
+         "  --simple       chart, hold --chart: a short chart, at most 12 ideas\n"
+         "  --ideas N      chart, hold --chart: the chart of at most N ideas, 1 to 200\n"
+         "  --ladder       chart only: the best chart's return and cost for each number\n"
+         "                 of ideas, up to the first that plays perfectly\n"
+         "  --chart        hold only: also the chart's line for the hand, the cards it\n"
+         "                 keeps and their value beside the best\n"
          "  --threads N    return only: play the deals on N threads, 1 to " +
          std::to_string(kMostThreads) + "\n" +
          "                 (default: one per processor the program may run on)\n"

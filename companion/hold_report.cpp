@@ -46,10 +46,37 @@ void WriteDraws(std::ostream& out, const DealtCards& hand, const PaySchedule& pa
   table.Write(out, "  ");
 }
 
+const HoldValue& ValueOfHold(const std::vector<HoldValue>& ranked, unsigned hold) {
+  for (const HoldValue& h : ranked) {
+    if (h.hold == hold) return h;
+  }
+  return ranked.front();
+}
+
+void WriteChartText(std::ostream& out, const DealtCards& hand, const std::vector<HoldValue>& ranked,
+                    const ChartAnswer& chart) {
+  const HoldValue& kept = ValueOfHold(ranked, chart.hold);
+  out << "\nThe " << chart.level << " chart: line " << chart.line << ", " << chart.words;
+  if (chart.part != chart.words) out << " (the part: " << chart.part << ")";
+  out << "\n  keeps " << HoldPicture(hand, chart.hold) << ", worth " << Value(kept)
+      << "; the best hold is worth " << Value(ranked.front()) << "\n";
+}
+
+std::string ChartJson(const DealtCards& hand, const std::vector<HoldValue>& ranked,
+                      const ChartAnswer& chart) {
+  const HoldValue& kept = ValueOfHold(ranked, chart.hold);
+  return "{\"level\":" + JsonQuoted(chart.level) + ",\"line\":" + std::to_string(chart.line) +
+         ",\"words\":" + JsonQuoted(chart.words) + ",\"part\":" + JsonQuoted(chart.part) +
+         ",\"keep\":" + JsonCards(hand, chart.hold) +
+         ",\"value\":" + JsonNumber(kept.pay_sum, kept.draws) +
+         ",\"exact\":" + JsonQuoted(FractionText(kept.pay_sum, kept.draws)) +
+         ",\"best_value\":" + JsonNumber(ranked.front().pay_sum, ranked.front().draws) + "}";
+}
+
 }  // namespace
 
 void WriteHoldText(std::ostream& out, const DealtCards& hand, const PaySchedule& pay,
-                   const std::vector<HoldValue>& ranked) {
+                   const std::vector<HoldValue>& ranked, const ChartAnswer* chart) {
   out << "Hand " << HandText(hand) << "   pay table " << PayScheduleText(pay) << "\n\n";
   out << std::right << std::setw(6) << "place"
       << "  " << std::left << std::setw(16) << "hold" << std::right << std::setw(18)
@@ -63,10 +90,11 @@ void WriteHoldText(std::ostream& out, const DealtCards& hand, const PaySchedule&
   for (const HoldValue& h : ranked) {
     if (h.place == 1) WriteDraws(out, hand, pay, h);
   }
+  if (chart != nullptr) WriteChartText(out, hand, ranked, *chart);
 }
 
 void WriteHoldJson(std::ostream& out, const DealtCards& hand, const PaySchedule& pay,
-                   const std::vector<HoldValue>& ranked) {
+                   const std::vector<HoldValue>& ranked, const ChartAnswer* chart) {
   out << "{\"hand\":" << JsonCards(hand, 31) << ",\"pay\":" << JsonPay(pay) << ",\"holds\":[";
   for (std::size_t i = 0; i < ranked.size(); ++i) {
     const HoldValue& h = ranked[i];
@@ -77,7 +105,9 @@ void WriteHoldJson(std::ostream& out, const DealtCards& hand, const PaySchedule&
         << ",\"exact\":" << JsonQuoted(FractionText(h.pay_sum, h.draws)) << ",\"draws\":" << h.draws
         << ",\"counts\":" << JsonCounts(h.counts) << '}';
   }
-  out << "]}\n";
+  out << ']';
+  if (chart != nullptr) out << ",\n\"chart\":" << ChartJson(hand, ranked, *chart);
+  out << "}\n";
 }
 
 }  // namespace vp

@@ -1,13 +1,16 @@
 // videopoker-strategy: which cards to hold, what a pay table returns with
 // perfect play, and a strategy chart for it, computed exactly.
 
+#include <algorithm>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "chart/chart_json.h"
 #include "chart/chart_search.h"
+#include "chart/line_family.h"
 #include "companion/chart_report.h"
 #include "companion/command_line.h"
 #include "companion/escaped_text.h"
@@ -25,13 +28,51 @@
 
 namespace {
 
+// The level asked for: its name and the chart of the ladder.
+struct ChosenChart {
+  std::string title;  // "Full", "Simple", "12-idea"
+  std::string level;  // "full", "simple", "ideas"
+  const vp::MadeChart* made = nullptr;
+};
+
+ChosenChart Choose(const vp::Request& request, const vp::Ladder& ladder) {
+  if (request.simple) return {"Simple", "simple", &vp::LevelOf(ladder, vp::kSimpleChartIdeas)};
+  if (request.ideas > 0) {
+    return {std::to_string(request.ideas) + "-idea", "ideas", &vp::LevelOf(ladder, request.ideas)};
+  }
+  return {"Full", "full", &vp::FullLevel(ladder)};
+}
+
+vp::Ladder LadderFor(const vp::Request& request) {
+  return vp::MakeLadder(request.pay, std::max(request.ideas, vp::kMostChartIdeas));
+}
+
+vp::ChartAnswer AnswerByChart(const vp::Request& request, const vp::DealtCards& hand) {
+  const vp::Ladder ladder = LadderFor(request);
+  const ChosenChart chosen = Choose(request, ladder);
+  const vp::Chart& chart = chosen.made->chart;
+  const vp::ChartDecision decision = vp::Decide(chart, hand);
+  const auto rows = vp::RowsOf(chart.lines);
+  const std::size_t row = vp::RowOfLine(rows, decision.line);
+  vp::ChartAnswer answer;
+  answer.level = chosen.level == "ideas" ? std::to_string(request.ideas) + "-idea" : chosen.level;
+  answer.line = row + 1;
+  answer.words = vp::RowText(chart.lines, rows[row]);
+  answer.part = vp::LineText(chart.lines[decision.line]);
+  answer.hold = decision.hold;
+  return answer;
+}
+
 void AnswerHold(const vp::Request& request, std::ostream& out) {
   const vp::DealtCards hand = vp::ParseHand(request.cards);
   const auto ranked = vp::RankHolds(hand, request.pay);
+  std::optional<vp::ChartAnswer> chart;
+  if (request.chart) chart = AnswerByChart(request, hand);
+  const vp::ChartAnswer* answer = chart ? &*chart : nullptr;
   if (request.json) {
-    vp::WriteHoldJson(out, hand, request.pay, ranked);
+    vp::WriteHoldJson(out, hand, request.pay, ranked, answer);
   } else {
-    vp::WriteHoldText(out, hand, request.pay, ranked);
+    vp::WriteHoldText(out, hand, request.pay, ranked, answer);
   }
 }
 
@@ -52,12 +93,20 @@ void AnswerReturn(const vp::Request& request, std::ostream& out) {
 }
 
 void AnswerChart(const vp::Request& request, std::ostream& out) {
-  const vp::ChartLevel level = request.simple ? vp::ChartLevel::Simple : vp::ChartLevel::Full;
-  const vp::MadeChart made = vp::MakeChart(request.pay, level);
+  const vp::Ladder ladder = LadderFor(request);
+  if (request.ladder) {
+    if (request.json) {
+      vp::WriteLadderJson(out, ladder);
+    } else {
+      vp::WriteLadderText(out, ladder);
+    }
+    return;
+  }
+  const ChosenChart chosen = Choose(request, ladder);
   if (request.json) {
-    vp::WriteChartJson(out, made, level);
+    vp::WriteChartJson(out, *chosen.made, chosen.level);
   } else {
-    vp::WriteChartText(out, made, level);
+    vp::WriteChartText(out, *chosen.made, chosen.title);
   }
 }
 

@@ -9,7 +9,9 @@
 #include <numeric>
 
 #include "chart/line_family.h"
+#include "strategy/hold_ranking.h"
 #include "strategy/optimal_return.h"
+#include "tests/chart/hand_words.h"
 
 namespace {
 
@@ -26,40 +28,37 @@ const vp::MadeChart& GameTableFull() {
   return made;
 }
 
-using Is = std::function<bool(const vp::HoldPattern&)>;
+// Hands where the well-known lines' order decides; the full chart keeps a
+// hold worth as much as the best.
+struct OrderCase {
+  const char* hand;
+  const char* why;
+};
 
-// The place of the first line of the chart whose pattern is one of these.
-std::size_t FirstLine(const vp::Chart& chart, const Is& is) {
-  const auto it = std::find_if(chart.lines.begin(), chart.lines.end(),
-                               [&](const vp::ChartLine& line) { return is(line.pattern); });
-  EXPECT_NE(it, chart.lines.end()) << "no such line in the chart";
-  return static_cast<std::size_t>(it - chart.lines.begin());
-}
+constexpr OrderCase kOrderCases[] = {
+    {"AH KH QH JH AD", "four to a royal flush before a high pair"},
+    {"KH QH JH TH 3H", "a flush before four to a royal only where it pays more"},
+    {"9H TH JH QH QD", "four to a straight flush before a high pair"},
+    {"JH JD 4H 7H 9H", "a high pair before four to a flush"},
+    {"QH JH TH 4H 2C", "three to a royal flush before four to a flush"},
+    {"5H 6D 7C 8S 8D", "a low pair before four to an outside straight"},
+    {"5H 6H 7H 2C KD", "three to a straight flush before a high card"},
+    {"TH JH 3C 5D 8S", "a suited ten with a face card"},
+    {"AH 2H 3H QS JS", "two suited high cards before A-2-3 suited, two gaps"},
+    {"7H 7D 7C 2S KD", "three of a kind"},
+};
 
-Is Shape(vp::Shape shape, int kept = -1) {
-  return [=](const vp::HoldPattern& p) { return p.shape == shape && (kept < 0 || p.kept == kept); };
-}
-
-bool OutsideStraightOfFewHighCards(const vp::HoldPattern& p) {
-  return p.shape == vp::Shape::StraightDraw && p.kept == 4 && p.ways == 2 && p.high <= 2;
-}
-
-TEST(NineSixChart, PutsTheWellKnownLinesInTheirOrder) {
-  const vp::Chart& chart = NineSixFull().chart;
-  const std::size_t four_royal = FirstLine(chart, Shape(vp::Shape::RoyalDraw, 4));
-  const std::size_t three_royal = FirstLine(chart, Shape(vp::Shape::RoyalDraw, 3));
-  const std::size_t flush = FirstLine(chart, Shape(vp::Shape::Flush));
-  const std::size_t high_pair = FirstLine(chart, Shape(vp::Shape::HighPair, 2));
-  const std::size_t two_pair = FirstLine(chart, Shape(vp::Shape::TwoPair));
-  const std::size_t four_flush = FirstLine(chart, Shape(vp::Shape::FlushDraw, 4));
-  const std::size_t low_pair = FirstLine(chart, Shape(vp::Shape::LowPair, 2));
-  const std::size_t outside = FirstLine(chart, OutsideStraightOfFewHighCards);
-  EXPECT_LT(four_royal, flush);
-  EXPECT_LT(four_royal, high_pair);
-  EXPECT_LT(three_royal, four_flush);
-  EXPECT_LT(high_pair, four_flush);
-  EXPECT_LT(low_pair, outside);
-  EXPECT_LT(two_pair, high_pair);
+TEST(NineSixChart, PlaysTheWellKnownLinesInTheirOrder) {
+  const vp::MadeChart& made = NineSixFull();
+  for (const OrderCase& c : kOrderCases) {
+    const vp::DealtCards hand = vp::ParseHand(vp::test::Words(c.hand));
+    const auto ranked = vp::RankHolds(hand, kNineSix);
+    const unsigned kept = vp::Decide(made.chart, hand).hold;
+    const auto it = std::find_if(ranked.begin(), ranked.end(),
+                                 [&](const vp::HoldValue& h) { return h.hold == kept; });
+    ASSERT_NE(it, ranked.end());
+    EXPECT_TRUE(vp::WorthTheSame(*it, ranked.front())) << c.hand << ": " << c.why;
+  }
 }
 
 vp::Wide Lost(const vp::ChartFigures& f) {
@@ -67,7 +66,8 @@ vp::Wide Lost(const vp::ChartFigures& f) {
 }
 
 void ExpectFullChartGoal(const vp::MadeChart& made) {
-  EXPECT_LE(vp::RowsOf(made.chart.lines).size(), vp::kFullChartLines);
+  EXPECT_LE(made.ideas, vp::kMostChartIdeas);
+  EXPECT_EQ(made.ideas, vp::IdeasOf(made.chart));
   // Within 0.00005 of perfect play.
   EXPECT_LE(Lost(made.figures) * 20'000, made.figures.total_shares);
   EXPECT_GT(Lost(made.figures), 0u);
@@ -95,9 +95,9 @@ TEST(ChartFigures, AddUpOverTheLinesAndAgreeWithPerfectPlay) {
   EXPECT_EQ(f.optimal_pay_shares, vp::ComputeOptimalReturn(vp::GamePaySchedule(), 2).pay_shares);
 }
 
-TEST(SimpleChart, HasAtMostTwelveLinesAndCostsMoreThanTheFullOne) {
+TEST(SimpleChart, HasAtMostTwelveIdeasAndCostsMoreThanTheFullOne) {
   const vp::MadeChart simple = vp::MakeChart(kNineSix, vp::ChartLevel::Simple);
-  EXPECT_LE(vp::RowsOf(simple.chart.lines).size(), vp::kSimpleChartLines);
+  EXPECT_LE(vp::IdeasOf(simple.chart), vp::kSimpleChartIdeas);
   EXPECT_GT(Lost(simple.figures), Lost(NineSixFull().figures));
   EXPECT_EQ(simple.figures.optimal_pay_shares, NineSixFull().figures.optimal_pay_shares);
 }

@@ -110,18 +110,23 @@ TEST_P(JsonOfEachCommand, GivesEveryValueAsANumberAndOnlyFractionsAsStrings) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, JsonOfEachCommand,
-                         testing::Values(JsonCommand{{"hold", "AH", "KH", "QH", "JH", "2S",
-                                                      "--json"},
-                                                     {"expected_return", "place", "draws"},
-                                                     "hold"},
-                                         JsonCommand{{"return", "--json", "--threads", "2"},
-                                                     {"return", "probability", "combinations"},
-                                                     "return"},
-                                         JsonCommand{{"chart", "--simple", "--json"},
-                                                     {"return", "optimal_return", "cost", "share"},
-                                                     "chart"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, JsonOfEachCommand,
+    testing::Values(JsonCommand{{"hold", "AH", "KH", "QH", "JH", "2S", "--json"},
+                                {"expected_return", "place", "draws"},
+                                "hold"},
+                    JsonCommand{{"return", "--json", "--threads", "2"},
+                                {"return", "probability", "combinations"},
+                                "return"},
+                    JsonCommand{{"chart", "--simple", "--json"},
+                                {"return", "optimal_return", "cost", "share"},
+                                "chart"},
+                    JsonCommand{{"hold", "2C", "TC", "TD", "JC", "AC", "--chart", "--json"},
+                                {"value", "best_value", "line"},
+                                "hold_chart"},
+                    JsonCommand{
+                        {"chart", "--ladder", "--json"}, {"ideas", "return", "cost"}, "ladder"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Each value written next to its exact fraction is that fraction at full
 // precision: within two units in the last place of a double of it.
@@ -134,7 +139,9 @@ TEST(JsonNumbers, AreTheExactFractionsAtFullPrecision) {
   const std::vector<Pair> pairs = {
       {{"hold", "KH", "QH", "JH", "TH", "2S", "--json", kRoyal800}, "expected_return", "exact"},
       {{"hold", "3s", "7h", "10h", "jh", "kh", "--json"}, "expected_return", "exact"},
-      {{"return", "--json", "--threads", "2"}, "return", "return_exact"}};
+      {{"return", "--json", "--threads", "2"}, "return", "return_exact"},
+      {{"chart", "--ladder", "--json"}, "return", "exact"},
+      {{"chart", "--ladder", "--json"}, "cost", "cost_exact"}};
   for (const Pair& pair : pairs) {
     const ProgramRun run = RunProgram(pair.args);
     ASSERT_EQ(run.exit_code, 0) << run.err;

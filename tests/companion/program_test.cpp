@@ -41,9 +41,9 @@ const char kCardRule[] = "(a rank A 2 3 4 5 6 7 8 9 T J Q K or 10, then a suit H
 const char kPayRule[] =
     "(nine non-negative integers J,TP,3K,ST,FL,FH,4K,SF,RF, e.g. 1,2,3,4,6,9,25,50,250)";
 const char kUsage[] =
-    "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json] | return "
-    "[--pay LIST] [--json] [--threads N] | chart [--pay LIST] [--simple] [--json] | --help | "
-    "--version";
+    "usage: videopoker-strategy hold CARD CARD CARD CARD CARD [--pay LIST] [--json] [--chart "
+    "[--ideas N | --simple]] | return [--pay LIST] [--json] [--threads N] | chart [--pay LIST] "
+    "[--ideas N | --simple | --ladder] [--json] | --help | --version";
 const char kRoyal800Pays[] = "1,2,3,4,6,9,25,50,800";
 const char kPaysNothing[] =
     "pay list \"0,0,0,0,0,0,0,0,0\" pays nothing for any hand: every hold is worth 0, so none is "
@@ -174,10 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--threads works only with return, not with chart",
                 "threads_with_chart"},
         BadCall{{"hold", "AH", "KH", "QH", "JH", "2S", "--simple"},
-                "--simple works only with chart, not with hold",
+                "--simple works only with chart or hold --chart, not with hold alone",
                 "simple_with_hold"},
         BadCall{{"--simple", "return"},
-                "--simple works only with chart, not with return",
+                "--simple works only with chart or hold --chart, not with return",
                 "simple_with_return"},
         BadCall{{"chart", "--pay", "1,2,3,4,6,9,25,50"},
                 std::string("pay list \"1,2,3,4,6,9,25,50\": 8 multipliers instead of nine ") +
