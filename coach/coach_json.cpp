@@ -1,6 +1,7 @@
 #include "coach/coach_json.h"
 
 #include "coach/hold_words.h"
+#include "coach/mistake_kind.h"
 #include "coach/verdict.h"
 #include "poker/poker_hand.h"
 #include "strategy/exact_decimal.h"
@@ -51,7 +52,9 @@ std::string AnalysisJson(const HandAnalysis& hand) {
          ",\"cost\":" + Shown(hand.cost) + ",\"cost_exact\":" + JsonQuoted(hand.cost.Text()) +
          ",\"bet_cost\":" + Shown(hand.bet_cost) +
          ",\"bet_cost_exact\":" + JsonQuoted(hand.bet_cost.Text()) +
-         ",\"verdict\":" + JsonQuoted(Verdict(hand)) +
+         ",\"verdict\":" + JsonQuoted(Verdict(hand)) + ",\"kind\":" +
+         (hand.mistake ? JsonQuoted(MistakeKind(r.dealt, hand.chosen.hold, hand.best.front().hold))
+                       : std::string("null")) +
          ",\"holds\":" + HoldArray(hand, hand.ranked) + "}";
 }
 

@@ -9,7 +9,8 @@ The template's @STYLE@ takes every stylesheet, @SCRIPTS@ first the inert
 parts (each --wasm file gzipped, in base64, and each --text file as it stands, in a
 <script> element of a type the browser does not run, found by its id), then
 every script, each in a <script> element of its own in the order given,
-without its lines that are only a comment (the page's reader has the sources).
+without its lines that are only a comment and without its indentation (the
+page's reader has the sources).
 @ICON@ takes the tab's icon as a data URL, so that it needs no file.
 @SITE_HEAD@ takes, with --site, what only a served page has: the app's
 manifest, its home-screen icon and the build's id (@BUILD@, which the site's
@@ -38,14 +39,17 @@ def inlinable(path):
 
 
 def without_comment_lines(text):
-    """The script without the lines that hold nothing but a // comment. Only
-    a template literal can carry such a line as text, so the scan keeps track
-    of strings, comments and template literals (with their ${...} parts)."""
+    """The script without the lines that hold nothing but a // comment, and
+    without the indentation of its lines. Only a template literal can carry
+    such a line or indentation as text, so the scan keeps track of strings,
+    comments and template literals (with their ${...} parts)."""
     kept = []
     state = []  # the open strings, templates and ${ } parts, innermost last
     for line in text.splitlines(keepends=True):
-        if not state and line.lstrip().startswith("//"):
-            continue
+        if not state:
+            if line.lstrip().startswith("//"):
+                continue
+            line = line.lstrip(" ")  # the indentation too, outside any text
         kept.append(line)
         i = 0
         while i < len(line):

@@ -1,25 +1,30 @@
 // The chart module: the chart search in a module of its own, which the page
-// loads only when a typed pay table asks for a chart.
+// loads only when a typed pay table asks for its ladder, or practice opens.
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
 #include "chart/chart_json.h"
 #include "chart/chart_search.h"
+#include "strategy/pay_schedule.h"
 #include "web/page_bridge.h"
 
 extern "C" {
 
-// The chart of a pay table (nine multipliers, Jacks or better first) as
-// videopoker-strategy chart --json writes it; full, or simple when simple is
-// not zero. Null for a multiplier outside 0..kLargestMultiplier. Takes
-// seconds: the page calls it in a worker where it can.
-EMSCRIPTEN_KEEPALIVE const char* vp_chart_make_json(int jacks, int two_pair, int three,
-                                                    int straight, int flush, int full_house,
-                                                    int four, int straight_flush, int royal,
-                                                    int simple) {
+// The ladder of a pay table (nine multipliers, Jacks or better first) up to
+// most_ideas ideas, as JSON: {"ladder": its first levels as videopoker-strategy
+// chart --ladder --json writes them, "levels": each level's chart as chart
+// --ideas N --json writes it, fewest ideas first}. The search is the
+// program's, of the whole ladder, so that each level is the program's. Null for a multiplier
+// outside 0..kLargestMultiplier or most_ideas outside 1..kMostChartIdeas. Takes seconds: the page
+// calls it in a worker of its own.
+EMSCRIPTEN_KEEPALIVE const char* vp_chart_ladder_json(int jacks, int two_pair, int three,
+                                                      int straight, int flush, int full_house,
+                                                      int four, int straight_flush, int royal,
+                                                      int most_ideas) {
   const int multipliers[] = {jacks,      two_pair, three,          straight, flush,
                              full_house, four,     straight_flush, royal};
   vp::PaySchedule pay{};
@@ -29,9 +34,20 @@ EMSCRIPTEN_KEEPALIVE const char* vp_chart_make_json(int jacks, int two_pair, int
     }
     pay[i + 1] = static_cast<std::uint64_t>(multipliers[i]);
   }
-  const vp::ChartLevel level = simple != 0 ? vp::ChartLevel::Simple : vp::ChartLevel::Full;
+  if (most_ideas < 1 || most_ideas > vp::kMostChartIdeas) return vp::page::Handed("null");
+  vp::Ladder ladder = vp::MakeLadder(pay);
+  if (ladder.levels.size() > static_cast<std::size_t>(most_ideas)) {
+    ladder.levels.resize(static_cast<std::size_t>(most_ideas));
+  }
   std::ostringstream json;
-  vp::WriteChartJson(json, vp::MakeChart(pay, level), level);
+  json << "{\"ladder\":";
+  vp::WriteLadderJson(json, ladder);
+  json << ",\"levels\":[";
+  for (std::size_t i = 0; i < ladder.levels.size(); ++i) {
+    json << (i > 0 ? "," : "");
+    vp::WriteChartJson(json, ladder.levels[i], "ideas");
+  }
+  json << "]}";
   return vp::page::Handed(json.str());
 }
 }

@@ -49,8 +49,13 @@ TEST(ProgramChart, WritesTheSimpleChartAsJson) {
   EXPECT_EQ(run.out.rfind("{\"pay\":[0,1,2,3,4,6,9,25,50,800],\"level\":\"simple\"", 0), 0u)
       << run.out;
   EXPECT_NE(run.out.find("\"lines\":[\n{\"line\":1,\"pattern\":"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\"optimal_return\":0.995439,"), std::string::npos) << run.out;
-  EXPECT_TRUE(std::regex_search(run.out, std::regex(R"("return":0\.99\d{4},)"))) << run.out;
+  // Numbers at full precision: more digits than the six of the tables.
+  std::smatch returns;
+  ASSERT_TRUE(std::regex_search(
+      run.out, returns, std::regex(R"("return":(0\.99\d{7,}),"optimal_return":(0\.99\d{7,}),)")))
+      << run.out;
+  EXPECT_NEAR(std::stod(returns[2]), 0.995439, 0.0000005);
+  EXPECT_LT(std::stod(returns[1]), std::stod(returns[2]));
   EXPECT_TRUE(std::regex_search(run.out, std::regex(R"("exact":"\d+/\d+")"))) << run.out;
   std::smatch ideas;
   ASSERT_TRUE(std::regex_search(run.out, ideas, std::regex(R"("ideas":(\d+),"tie_rule")")));

@@ -1,6 +1,6 @@
-// Hands read by the game's chart: the deciding line, the line of the hold
-// made, and where the chart's own hold is worth less than the best, by how
-// much, from videopoker-strategy's exact values.
+// Hands read by a chart known by its words: the deciding line and part, the
+// line of the hold made, and where the chart's own hold is worth less than
+// the best, by how much, from videopoker-strategy's exact values.
 
 #include "coach/chart_verdict.h"
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "coach/game_chart.h"
+#include "chart/hold_pattern.h"
 #include "tests/coach/strategy_program.h"
 
 namespace vp {
@@ -20,97 +20,104 @@ HandAnalysis Analyzed(const std::vector<std::string>& hand, unsigned hold) {
   return AnalyzeHand({ParseHand(hand), hold, 1}, GamePaySchedule());
 }
 
+// A short chart in the words the search prints.
+const WordChart kChart{{{"high pair (Jacks or better)"},
+                        {"four to a flush"},
+                        {"low pair (Tens or lower)"},
+                        {"unsuited QJ", "unsuited AQ"},
+                        {"suited KJ"},
+                        {"draw five (throw every card away)"}}};
+
 struct ReadCase {
   std::vector<std::string> hand;
   unsigned hold;
   std::size_t line;
-  std::string words;
+  std::size_t part;
   unsigned chart_hold;
   std::optional<std::size_t> chosen_line;
   std::string text;
 };
 
-class ReadByTheGamesChart : public testing::TestWithParam<ReadCase> {};
+class ReadByAChartsWords : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadByTheGamesChart, NamesTheDecidingLineAndTheLineOfTheHoldMade) {
+TEST_P(ReadByAChartsWords, NamesTheDecidingLineAndTheLineOfTheHoldMade) {
   const ReadCase& c = GetParam();
   const HandAnalysis hand = Analyzed(c.hand, c.hold);
-  const ChartVerdict verdict = ReadByChart(hand, GameChart());
-  EXPECT_EQ(verdict.line, c.line);
-  EXPECT_EQ(verdict.words, c.words);
-  EXPECT_EQ(verdict.hold, c.chart_hold);
-  EXPECT_EQ(verdict.chosen_line, c.chosen_line);
-  EXPECT_EQ(verdict.followed, c.hold == c.chart_hold);
-  EXPECT_EQ(verdict.departure, Fraction());
-  EXPECT_EQ(ChartVerdictText(hand, verdict), c.text);
+  const auto verdict = ReadByChart(hand, kChart, GamePaySchedule());
+  ASSERT_TRUE(verdict);
+  EXPECT_EQ(verdict->line, c.line);
+  EXPECT_EQ(verdict->part, c.part);
+  EXPECT_EQ(verdict->words, kChart.lines[c.line - 1][c.part]);
+  EXPECT_EQ(verdict->hold, c.chart_hold);
+  EXPECT_EQ(verdict->chosen_line, c.chosen_line);
+  EXPECT_EQ(verdict->followed, c.hold == c.chart_hold);
+  EXPECT_EQ(verdict->departure, Fraction());
+  EXPECT_EQ(ChartVerdictText(hand, *verdict), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Hands, ReadByTheGamesChart,
+    Hands, ReadByAChartsWords,
     testing::Values(
         ReadCase{{"JH", "JS", "3D", "7C", "9H"},
                  0b00011,
-                 5,
-                 "high pair (Jacks or better)",
+                 1,
+                 0,
                  0b00011,
-                 5,
-                 "line 5, high pair (Jacks or better), keeps JH JS; you played by the chart"},
+                 1,
+                 "your level's chart keeps high pair (Jacks or better) (JH JS), line 1; perfect "
+                 "play agrees; you played by it"},
         ReadCase{{"7H", "7S", "2H", "9H", "KH"},
                  0b00011,
-                 6,
-                 "four to a flush",
+                 2,
+                 0,
                  0b11101,
-                 9,
-                 "line 6, four to a flush, keeps 7H 2H 9H KH; it comes before line 9, low pair "
-                 "(Tens or lower), the line of your hold"},
+                 3,
+                 "your level's chart keeps four to a flush (7H 2H 9H KH), line 2; perfect play "
+                 "agrees; your hold (7H 7S), low pair (Tens or lower), is line 3"},
         ReadCase{{"QH", "JD", "AC", "5S", "7H"},
                  0b00101,
-                 21,
-                 "unsuited QJ",
+                 4,
+                 0,
                  0b00011,
-                 21,
-                 "line 21, unsuited QJ, keeps QH JD; within it, unsuited QJ comes before "
-                 "unsuited AQ, the part of your hold"},
+                 4,
+                 "your level's chart keeps unsuited QJ (QH JD), line 4; perfect play agrees; your "
+                 "hold (QH AC), unsuited AQ, comes later in that line"},
         ReadCase{{"JH", "JS", "3D", "7C", "9H"},
                  0b01100,
-                 5,
-                 "high pair (Jacks or better)",
+                 1,
+                 0,
                  0b00011,
                  std::nullopt,
-                 "line 5, high pair (Jacks or better), keeps JH JS; your hold (3D 7C) fits no "
-                 "line"}));
+                 "your level's chart keeps high pair (Jacks or better) (JH JS), line 1; perfect "
+                 "play agrees; your hold (3D 7C) fits no line"}));
 
-TEST(ReadByChart, SaysWhereTheChartDepartsFromPerfectPlayAndByHowMuch) {
+TEST(ReadByChart, SaysWhatPerfectPlayKeepsWhereTheChartDepartsAndByHowMuch) {
   const std::vector<std::string> cards = {"KD", "QS", "6D", "JD", "9S"};
   const HandAnalysis hand = Analyzed(cards, 0b01001);
-  const ChartVerdict verdict = ReadByChart(hand, GameChart());
-  const Fraction best =
-      test::ProgramValue(cards, test::HoldsListedByTheProgram(cards).front().cards);
-  const Fraction departure = best - test::ProgramValue(cards, {"KD", "JD"});
+  const WordChart kings{{{"suited KJ"}, {"draw five (throw every card away)"}}};
+  const auto verdict = ReadByChart(hand, kings, GamePaySchedule());
+  ASSERT_TRUE(verdict);
+  const auto best = test::HoldsListedByTheProgram(cards).front().cards;
+  const Fraction departure =
+      test::ProgramValue(cards, best) - test::ProgramValue(cards, {"KD", "JD"});
   ASSERT_GT(departure, Fraction());
-  EXPECT_EQ(verdict.hold, 0b01001u);
-  EXPECT_TRUE(verdict.followed);
-  EXPECT_EQ(verdict.value, test::ProgramValue(cards, {"KD", "JD"}));
-  EXPECT_EQ(verdict.departure, departure);
-  EXPECT_EQ(ChartVerdictText(hand, verdict),
-            "line 15, suited KJ, keeps KD JD; you played by the chart. Here the chart departs from "
-            "perfect play: its hold is worth " +
-                departure.Decimal(6) + " a coin less than the best");
+  EXPECT_EQ(verdict->line, 1u);
+  EXPECT_EQ(verdict->hold, 0b01001u);
+  EXPECT_TRUE(verdict->followed);
+  EXPECT_EQ(verdict->value, test::ProgramValue(cards, {"KD", "JD"}));
+  EXPECT_EQ(verdict->departure, departure);
+  std::string kept;
+  for (const auto& card : best) kept += (kept.empty() ? "" : " ") + card;
+  EXPECT_EQ(ChartVerdictText(hand, *verdict),
+            "your level's chart keeps suited KJ (KD JD), line 1; perfect play keeps " +
+                PatternText(PatternOfHold(hand.record.dealt, hand.best.front().hold)) + " (" +
+                kept + "), worth " + departure.Decimal(6) + " a coin more; you played by it");
 }
 
-TEST(ReadByChart, APlayerWhoTakesTheBestHoldOverTheChartsIsToldTheChartsLine) {
-  const std::vector<std::string> cards = {"KD", "QS", "6D", "JD", "9S"};
-  const auto best = test::HoldsListedByTheProgram(cards).front().cards;
-  unsigned mask = 0;
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    if (std::find(best.begin(), best.end(), cards[i]) != best.end()) mask |= 1u << i;
-  }
-  const HandAnalysis hand = Analyzed(cards, mask);
-  ASSERT_FALSE(hand.mistake);
-  const ChartVerdict verdict = ReadByChart(hand, GameChart());
-  EXPECT_FALSE(verdict.followed);
-  EXPECT_EQ(verdict.line, 15u);
-  EXPECT_GT(verdict.chosen_line.value_or(0), 15u);
+TEST(ReadByChart, AChartThatDecidesNothingForTheHandGivesNoVerdict) {
+  const WordChart flushes{{{"four to a flush"}}};
+  EXPECT_FALSE(
+      ReadByChart(Analyzed({"JH", "JS", "3D", "7C", "9H"}, 3), flushes, GamePaySchedule()));
 }
 
 }  // namespace

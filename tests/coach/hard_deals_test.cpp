@@ -1,6 +1,6 @@
-// The hardest decisions of a chart, each held against the coach's own
-// reading of the deal by that chart, and the chart's departures from
-// perfect play summed back to the cost the chart's search counted.
+// The hardest decisions of a chart known by its words, each held against the
+// coach's own reading of the deal by that chart, and the chart's departures
+// from perfect play summed back to the cost the chart's search counted.
 
 #include "coach/hard_deals.h"
 
@@ -9,16 +9,15 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "chart/chart_cost.h"
 #include "chart/chart_search.h"
-#include "chart/line_family.h"
 #include "coach/chart_verdict.h"
-#include "coach/game_chart.h"
-#include "coach/level_charts.h"
+#include "coach/chart_words.h"
 
 namespace vp {
 namespace {
@@ -27,9 +26,16 @@ constexpr double kTolerance = 1e-9;  // per coin; the weights are doubles
 constexpr double kAllDeals = 2'598'960;
 constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 
+// The game's table at 12 ideas, a level a player learns by, made once.
+const WordChart& GameLevel() {
+  static const WordChart words = WordsOfChart(MakeChart(GamePaySchedule(), 12).chart);
+  return words;
+}
+
 TEST(HardDeals, EachIsTheChartsReadingOfItsDeal) {
-  const Chart& chart = GameChart();
-  const std::vector<HardDeal> hard = HardDeals(chart, 30, 10);
+  const WordChart& chart = GameLevel();
+  const PaySchedule pay = GamePaySchedule();
+  const std::vector<HardDeal> hard = HardDeals(chart, pay, 30, 10);
   ASSERT_GE(hard.size(), 30u);
   std::set<DealtCards> seen;
   for (std::size_t i = 0; i < hard.size(); ++i) {
@@ -40,19 +46,33 @@ TEST(HardDeals, EachIsTheChartsReadingOfItsDeal) {
     if (i > 0) {
       EXPECT_GE(hard[i - 1].kind_weight, h.kind_weight);
     }
-    const HandAnalysis hand = AnalyzeHand({h.cards, 0, 1}, chart.pay);
-    const ChartVerdict verdict = ReadByChart(hand, chart);
-    EXPECT_EQ(h.line, verdict.part);
-    const double departure = std::stod(verdict.departure.Decimal(12));
+    const HandAnalysis hand = AnalyzeHand({h.cards, 0, 1}, pay);
+    const std::optional<ChartVerdict> verdict = ReadByChart(hand, chart, pay);
+    ASSERT_TRUE(verdict.has_value());
+    EXPECT_EQ(h.line + 1, verdict->line);
+    const auto decision = DecideByWords(chart, FactsOfHolds(h.cards, pay));
+    ASSERT_TRUE(decision.has_value());
+    EXPECT_EQ(h.line, decision->line);
+    const double departure = std::stod(verdict->departure.Decimal(12));
     EXPECT_NEAR(h.departure, departure, kTolerance);
     EXPECT_TRUE(h.departure > 0 || h.gap < kCloseDecision) << h.gap;
-    // A chart that departs keeps less than another line's hold.
-    if (h.departure > kTolerance) {
-      EXPECT_LT(h.gap, 0);
+    // A chart that departs keeps less than another line's hold, or than a
+    // hold its own deciding line names too, or one no line names.
+    if (h.departure > kTolerance && h.gap >= 0) {
+      const auto facts = FactsOfHolds(h.cards, pay);
+      unsigned best = 0;
+      for (unsigned hold = 1; hold < kHolds; ++hold) {
+        if (facts[hold].shares > facts[best].shares) best = hold;
+      }
+      const auto named = FirstPartFitting(chart, facts[best], best);
+      if (named) {
+        EXPECT_EQ(named->line, h.line);
+      }
     }
     const double closeness = kCloseDecision - std::clamp(h.gap, 0.0, kCloseDecision);
     EXPECT_NEAR(h.weight, h.deals * (closeness + h.departure), kTolerance);
     EXPECT_NE(h.rival, h.line);
+    EXPECT_LT(h.rival, chart.lines.size());
     EXPECT_GT(h.deals, 0u);
   }
 }
@@ -60,7 +80,7 @@ TEST(HardDeals, EachIsTheChartsReadingOfItsDeal) {
 TEST(HardDeals, HoldEveryDepartureOfTheChartFromPerfectPlay) {
   const PaySchedule nine_six = ParsePaySchedule("1,2,3,4,6,9,25,50,800");
   const MadeChart made = MakeChart(nine_six, ChartLevel::Simple);
-  const std::vector<HardDeal> hard = HardDeals(made.chart, kAll, kAll);
+  const std::vector<HardDeal> hard = HardDeals(WordsOfChart(made.chart), nine_six, kAll, kAll);
   double lost = 0;
   std::uint64_t deals = 0;
   for (const HardDeal& h : hard) {
@@ -75,8 +95,9 @@ TEST(HardDeals, HoldEveryDepartureOfTheChartFromPerfectPlay) {
 }
 
 TEST(HardDeals, TheWeightiestKindsWithTheirWeightiestDeals) {
-  const std::vector<HardDeal> all = HardDeals(GameChart(), kAll, kAll);
-  const std::vector<HardDeal> few = HardDeals(GameChart(), 3, 4);
+  const PaySchedule pay = GamePaySchedule();
+  const std::vector<HardDeal> all = HardDeals(GameLevel(), pay, kAll, kAll);
+  const std::vector<HardDeal> few = HardDeals(GameLevel(), pay, 3, 4);
   using Kind = std::pair<std::size_t, std::size_t>;
   std::map<Kind, double> totals;
   std::map<Kind, std::vector<double>> weights;
@@ -107,21 +128,7 @@ TEST(HardDeals, TheWeightiestKindsWithTheirWeightiestDeals) {
   // A kind's picks add up to its weight.
   for (const HardDeal& h : few) picks += h.pick;
   EXPECT_NEAR(picks, kind_totals[0] + kind_totals[1] + kind_totals[2], 1e-6);
-  EXPECT_TRUE(HardDeals(GameChart(), 0, 10).empty());
-}
-
-TEST(LevelCharts, KeepTheGamesChartAndMakeAnyOtherOnce) {
-  LevelCharts charts;
-  EXPECT_TRUE(charts.Made(GamePaySchedule(), ChartLevel::Full));
-  EXPECT_EQ(&charts.Of(GamePaySchedule(), ChartLevel::Full), &GameChart());
-  const PaySchedule eight_five = ParsePaySchedule("1,2,3,4,5,8,25,50,800");
-  EXPECT_FALSE(charts.Made(eight_five, ChartLevel::Simple));
-  const Chart& made = charts.Of(eight_five, ChartLevel::Simple);
-  EXPECT_TRUE(charts.Made(eight_five, ChartLevel::Simple));
-  EXPECT_FALSE(charts.Made(eight_five, ChartLevel::Full));
-  EXPECT_EQ(made.pay, eight_five);
-  EXPECT_LE(RowsOf(made.lines).size(), kSimpleChartLines);
-  EXPECT_EQ(&charts.Of(eight_five, ChartLevel::Simple), &made);
+  EXPECT_TRUE(HardDeals(GameLevel(), pay, 0, 10).empty());
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ def check_hand(analysis, listed, hand, hold, bet, won):
     assert analysis["chosen"]["exact"] == chosen["exact"]
     assert [h["hold"] for h in analysis["best"]] == [h["hold"] for h in best]
     assert analysis["mistake"] == (chosen["place"] != 1)
+    # A mistake's kind is named, and only a mistake's.
+    assert (analysis["kind"] is not None) == analysis["mistake"], analysis["kind"]
     cost = exact(best[0]["exact"]) - exact(chosen["exact"])
     assert exact(analysis["cost_exact"]) == cost, analysis["cost_exact"]
     assert analysis["cost"] == decimal6(cost), analysis["cost"]

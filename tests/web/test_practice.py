@@ -11,6 +11,7 @@ Tab with its words in the live region.
     tests/web/test_practice.py build-web-test/videopoker.html build/videopoker-strategy
 """
 
+import functools
 import json
 import os
 import sys
@@ -30,7 +31,10 @@ from phone import SCREENS, TouchBrowser  # noqa: E402
 PAGE = None
 STRATEGY = None
 GAME_PAY = "1,2,3,4,6,9,25,50,250"
-GAME_CHART = GAME_PAY + " full"
+# The level practised: the game's 12-idea chart, chosen as the Strategy view
+# keeps a choice.
+LEVEL = "12"
+GAME_CHART = GAME_PAY + " " + LEVEL
 LEAST_TAP = 44  # CSS px
 
 SCREEN_HASH = """
@@ -62,6 +66,11 @@ def trainer_hand(number, dealt, held, best, held_value, best_value):
             "result": "Nothing", "category": 0}
 
 
+@functools.lru_cache(maxsize=None)
+def program_decision(cards, pay):
+    return companion.chart_decision(STRATEGY, cards, pay, LEVEL)
+
+
 class PracticePage:
     """What a test does with practice on a page already open."""
 
@@ -74,7 +83,7 @@ class PracticePage:
     def open_page(self, storage=None):
         self.browser.open(PAGE)
         self.js("localStorage.clear();")
-        for key, value in (storage or {}).items():
+        for key, value in dict({"videopoker.strategy.level": LEVEL}, **(storage or {})).items():
             self.js("localStorage.setItem(arguments[0], arguments[1]);", key, value)
         self.browser.open(PAGE)
         self.browser.wait_for_key_wait(0)
@@ -158,7 +167,13 @@ class DesktopPracticeTest(unittest.TestCase):
         analysis = self.js("return VideoPoker.practice.panel.answered.analysis;")
         self.assertEqual([h["exact"] for h in analysis["holds"]],
                          [h["exact"] for h in listed], where)
-        self.assertRegex(self.page.field("chart-line"), r"^line \d+, ")
+        # The line of the level's chart that decides the deal, as the
+        # companion reads the deal by that chart.
+        decision = program_decision(tuple(cards), pay)
+        chart = self.js("return VideoPoker.practice.panel.answered.chart;")
+        self.assertEqual((chart["line"], chart["words"], sorted(chart["hold"])),
+                         (decision["line"], decision["part"], sorted(decision["keep"])), where)
+        self.assert_says_line(self.page.field("chart-line"), decision)
         said = self.js("return document.querySelector('#practice [aria-live]').textContent;")
         self.assertIn(companion.shown(chosen), said)
 
@@ -253,33 +268,44 @@ class DesktopPracticeTest(unittest.TestCase):
 
     def test_a_line_is_learnt_after_ten_right_and_marked_in_the_strategy_view(self):
         jacks = ["JH", "JS", "3D", "7C", "9H"]
-        answers = [{"n": n, "chart": GAME_CHART, "line": 5, "right": True, "cost": 0}
+        decision = program_decision(tuple(jacks), GAME_PAY)
+        line = decision["line"]
+        answers = [{"n": n, "chart": GAME_CHART, "line": line, "right": True, "cost": 0}
                    for n in range(1, 10)]
-        review = {"cards": jacks, "chart": GAME_CHART, "line": 5, "due": 10, "shown": 0,
+        review = {"cards": jacks, "chart": GAME_CHART, "line": line, "due": 10, "shown": 0,
                   "rights": 0}
         record = {"version": 1, "count": 9, "answers": answers, "reviews": [review]}
         self.page.open_page({"videopoker.practice": json.dumps(record),
                              "videopoker.strategy.shown": "shown"})
         self.js("const s = document.querySelector('#strategy [data-field=table]');"
                 "s.value = 'game'; s.dispatchEvent(new Event('change'));")
-        self.assertEqual(self.js("return document.querySelector('#strategy tr[data-line=\"5\"]')"
-                                 ".dataset.learnt;"), "false")
+        self.assertEqual(self.strategy_row_learnt(line), "false")
         self.page.show()
         self.assertEqual(sorted(self.page.cards()), sorted(jacks))
-        streak = self.js("return document.querySelector('#practice tr[data-line=\"5\"] "
-                         "[data-field=streak]').textContent;")
-        self.assertEqual(streak, "9")
+        self.assertEqual(self.streak(line), "9")
         cards = self.page.cards()
         self.page.hold_by_keys(self.page.best_mask(cards))
-        self.assertTrue(self.page.field("chart-line").startswith("line 5, high pair"))
-        streak = self.js("return document.querySelector('#practice tr[data-line=\"5\"] "
-                         "[data-field=streak]').textContent;")
-        self.assertEqual(streak, "10 learnt")
-        self.assertIn("1 of 24 lines learnt", self.page.field("learnt-summary"))
-        self.assertEqual(self.js("return document.querySelector('#strategy tr[data-line=\"5\"]')"
-                                 ".dataset.learnt;"), "true")
-        self.assertEqual(self.js("return document.querySelector('#strategy tr[data-line=\"6\"]')"
-                                 ".dataset.learnt;"), "false")
+        self.assert_says_line(self.page.field("chart-line"), decision)
+        self.assertEqual(self.streak(line), "10 learnt")
+        lines = self.js("return VideoPoker.chartTables[0].levels"
+                        ".find((l) => String(l.ideas) === arguments[0]).chart.lines.length;", LEVEL)
+        self.assertIn("1 of %d lines learnt" % lines, self.page.field("learnt-summary"))
+        self.assertEqual(self.strategy_row_learnt(line), "true")
+        self.assertEqual(self.strategy_row_learnt(line + 1), "false")
+
+    def assert_says_line(self, text, decision):
+        """The chart's words on a deal name the line and part the companion's
+        reading by the same chart gives."""
+        self.assertIn("keeps %s (" % decision["part"], text)
+        self.assertIn("line %d;" % decision["line"], text)
+
+    def strategy_row_learnt(self, line):
+        return self.js("return document.querySelector('#strategy tr[data-line=\"' + arguments[0] + "
+                       "'\"]').dataset.learnt;", str(line))
+
+    def streak(self, line):
+        return self.js("return document.querySelector('#practice tr[data-line=\"' + arguments[0] + "
+                       "'\"] [data-field=streak]').textContent;", str(line))
 
     def test_a_past_hand_opens_to_its_32_holds(self):
         hand = ["JH", "JS", "3D", "7C", "9H"]
@@ -311,7 +337,8 @@ class DesktopPracticeTest(unittest.TestCase):
             self.assertEqual(value, companion.shown(theirs))
             self.assertEqual("best" in classes, theirs["place"] == 1)
         self.assertEqual([m for m, _, classes in values if "chosen" in classes], [0b00011])
-        self.assertRegex(self.page.field("past-chart"), r"^Chart: line 5, high pair")
+        self.assert_says_line(self.page.field("past-chart"),
+                              program_decision(tuple(hand), GAME_PAY))
 
     def test_a_broken_stored_record_is_dropped_with_a_word(self):
         record = {"version": 1, "count": 2, "answers": [

@@ -366,7 +366,8 @@ class TrainerTest(unittest.TestCase):
         self.assertNotEqual(made, " ".join(HEARTS))
         self.assertEqual(self.life("best"), "Flush (%s)" % made)
         kinds = self.js("return VideoPoker.trainer.stats.kinds();")
-        self.assertEqual([k["kind"] for k in kinds], ["a high pair held with three cards too many"])
+        self.assertEqual([k["kind"] for k in kinds],
+                         ["high pair (Jacks or better) held with three cards too many"])
 
         self.open()
         self.assertEqual(self.life("hands"), "2")

@@ -31,6 +31,16 @@ def chart(program, pay, simple=False):
     return json.loads(out, parse_float=str)
 
 
+def chart_decision(program, cards, pay, ideas):
+    """Where the pay table's chart of at most `ideas` ideas decides the five
+    cards, as `hold --chart --ideas N --json` gives it: its line, words,
+    part and the cards it keeps."""
+    out = subprocess.run([program, "hold", "--json", "--pay", pay, "--chart", "--ideas",
+                          str(ideas), *cards], check=True, capture_output=True, text=True,
+                         timeout=300).stdout
+    return json.loads(out)["chart"]
+
+
 def decimal6(value):
     """A fraction rounded half away from zero to six decimals, as the
     program and the coach write it (no minus sign on a zero)."""

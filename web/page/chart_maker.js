@@ -20,9 +20,9 @@ onmessage = (message) => {
     ready = createChartModule(${OPTIONS});
     return;
   }
-  const { id, pay, simple } = message.data;
+  const { id, pay, mostIdeas } = message.data;
   ready.then((module) => {
-    const text = module.UTF8ToString(module._vp_chart_make_json(...pay, simple ? 1 : 0));
+    const text = module.UTF8ToString(module._vp_chart_ladder_json(...pay, mostIdeas));
     postMessage({ id, text });
   }, (error) => postMessage({ id, error: String(error) }));
 };`;
@@ -90,24 +90,25 @@ onmessage = (message) => {
       this.pending.clear();
     }
 
-    // The chart of nine multipliers (Jacks or better first) as
-    // videopoker-strategy chart --json writes it; resolves to null for a table
-    // the chart cannot take.
-    make(pay, simple) {
+    // The ladder of nine multipliers (Jacks or better first) up to
+    // mostIdeas ideas: { ladder (as videopoker-strategy chart --ladder --json
+    // writes it), levels (each level's chart as chart --ideas N --json) };
+    // resolves to null for a table the search cannot take.
+    makeLadder(pay, mostIdeas) {
       return this.loaded().then((parts) => {
         if (this.startWorker(parts)) {
           return new Promise((resolve, reject) => {
             const id = this.nextId++;
             this.pending.set(id, { resolve, reject });
-            this.worker.postMessage({ id, pay, simple });
+            this.worker.postMessage({ id, pay, mostIdeas });
           });
         }
-        return this.makeHere(parts, pay, simple);
+        return this.makeHere(parts, pay, mostIdeas);
       });
     }
 
     // The page paints its word first, then the thread is given to the search.
-    makeHere({ script, wasm }, pay, simple) {
+    makeHere({ script, wasm }, pay, mostIdeas) {
       if (this.local === null) {
         const factory = new Function('wasmBinary', script +
           `\nreturn createChartModule(${OPTIONS});`);
@@ -115,7 +116,7 @@ onmessage = (message) => {
       }
       return this.local.then((module) => new Promise((resolve) => {
         setTimeout(() => {
-          const at = module._vp_chart_make_json(...pay, simple ? 1 : 0);
+          const at = module._vp_chart_ladder_json(...pay, mostIdeas);
           resolve(JSON.parse(module.UTF8ToString(at)));
         }, 50);
       }));

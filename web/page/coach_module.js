@@ -40,11 +40,6 @@
       return this.read(this.module._vp_coach_tally_json());
     }
 
-    // The latest hand priced read by the game's full chart, or null.
-    chartLine() {
-      return this.read(this.module._vp_chart_latest_json());
-    }
-
     // Any five card values (0..51) held as the mask says, priced; or null.
     analyze(cards, hold, bet) {
       return this.read(this.module._vp_coach_analyze(...cards, hold, bet));

@@ -46,7 +46,8 @@
   }
 
   vp.CoachPanel = class CoachPanel {
-    // parts: { root (the #coach aside), button, runner, storage }
+    // parts: { root (the #coach aside), button, runner, storage, chartChoice
+    //         (the chart the chart line speaks by, or null) }
     constructor(parts) {
       Object.assign(this, parts);
       this.shown = false;
@@ -146,7 +147,8 @@
       const hand = priced > 0 ? coach.latest() : null;
       const { tally } = coach.tally();
       if (hand !== null) {
-        this.showHand(hand, tally.hands, coach.chartLine());
+        this.showHand(hand, tally.hands,
+          this.chartChoice ? this.chartChoice.latest(module) : null);
       }
       this.tallyBox.replaceChildren(view.tally(tally));
     }
@@ -187,7 +189,7 @@
   };
 
   // Puts the coach beside the table, told of the runner's games and results.
-  vp.installCoachPanel = function installCoachPanel(runner) {
+  vp.installCoachPanel = function installCoachPanel(runner, chartChoice) {
     const root = document.getElementById('coach');
     const bar = document.querySelector('header.bar');
     if (root === null || bar === null) {
@@ -198,7 +200,8 @@
       title: 'Show or hide the coach (F2)', text: 'Coach (F2)',
     });
     bar.insertBefore(button, document.getElementById('full-screen'));
-    const coach = new vp.CoachPanel({ root, button, runner, storage: pageStorage() });
+    const coach = new vp.CoachPanel({ root, button, runner, storage: pageStorage(),
+      chartChoice });
     runner.listen({ started: () => coach.gameStarted(), result: () => coach.handPlayed() });
     // F2 has no action of the browser's to stop, and the game never reads it.
     window.addEventListener('keydown', (event) => {

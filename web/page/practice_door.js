@@ -122,13 +122,15 @@
     }
   };
 
-  // Practice beside the table, its button in the title bar, F8 its key.
-  // loadModule: () => a promise of the chart module's { script, wasm }.
-  vp.installPractice = function installPractice(runner, loadModule, trainer, strategy,
+  // Practice beside the table, its button in the title bar, F8 its key; at
+  // the level chosen (choice, a ChartChoice), a typed table's levels made by
+  // the Strategy view. loadModule: () => a promise of the chart module's
+  // { script, wasm }.
+  vp.installPractice = function installPractice(runner, loadModule, trainer, strategy, choice,
     loadPart = () => vp.moduleScript('practice_part')) {
     const layout = document.getElementById('layout');
     const bar = document.querySelector('header.bar');
-    if (layout === null || bar === null || typeof loadModule !== 'function') {
+    if (layout === null || bar === null || typeof loadModule !== 'function' || !choice) {
       return null;
     }
     const root = vp.coachMarkup.element('aside', { id: 'practice', 'aria-label': 'Practice',
@@ -144,7 +146,9 @@
       make: () => new vp.Practice({
         root, button, module: new vp.PracticeModule(loadModule),
         store: new vp.PracticeStore(storageOrNull()),
-        picker: new vp.PracticePicker(Math.random), tables: vp.chartTables || [],
+        picker: new vp.PracticePicker(Math.random), tables: vp.chartTables, choice,
+        ladder: (pay) => (strategy ? strategy.typedLadder(pay) :
+          Promise.reject(new Error('no chart search on this page'))),
         history: () => trainerHands(trainer),
         changed: () => {
           if (strategy && strategy.shown) {

@@ -1,7 +1,8 @@
 // Practice's own instance of the chart module (createChartModule, made on the
 // page's thread the first time practice asks for it; it plays no game): it
-// prices any deal on any pay table, reads it by the level's chart and lists
-// the level's hardest decisions (see web/practice_bridge.cpp).
+// prices any deal on any pay table, reads it by the level's chart, handed in
+// by its words, and lists the level's hardest decisions (see
+// web/practice_bridge.cpp).
 (function (vp) {
   'use strict';
 
@@ -38,22 +39,30 @@
       return JSON.parse(this.module.UTF8ToString(at));
     }
 
-    // The printed lines of the chart ({ lines: [{ line, pattern }] }); made
-    // first where it is not yet (seconds). Null for a table out of range.
-    chart(pay, simple) {
-      return this.read(this.module._vp_practice_chart_json(...pay, simple ? 1 : 0));
+    // Calls the module with the text in its memory; the JSON it hands back.
+    withText(text, call) {
+      const bytes = new TextEncoder().encode(text + '\0');
+      const at = this.module._malloc(bytes.length);
+      try {
+        this.module.HEAPU8.set(bytes, at);
+        return this.read(call(at));
+      } finally {
+        this.module._free(at);
+      }
     }
 
-    // { analysis, chart } of five card names held as the mask says.
-    answer(cards, hold, pay, simple) {
-      return this.read(this.module._vp_practice_answer_json(...cards.map(vp.cardValue), hold,
-        ...pay, simple ? 1 : 0));
+    // { analysis, chart } of five card names held as the mask says, priced
+    // on the pay table and read by the chart in its words (chartWords); the
+    // chart's part null where it decides nothing for them.
+    answer(words, cards, hold, pay) {
+      return this.withText(words, (at) => this.module._vp_practice_answer_json(at,
+        ...cards.map(vp.cardValue), hold, ...pay));
     }
 
-    // The chart's hardest decisions: [{ cards, deals, line, rival, gap,
-    // departure, weight }].
-    hard(pay, simple) {
-      return this.read(this.module._vp_practice_hard_json(...pay, simple ? 1 : 0));
+    // The chart's hardest decisions on the pay table: [{ cards, deals, line,
+    // rival, gap, departure, weight, kind_weight, pick }].
+    hard(words, pay) {
+      return this.withText(words, (at) => this.module._vp_practice_hard_json(at, ...pay));
     }
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

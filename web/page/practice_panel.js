@@ -11,7 +11,6 @@
   'use strict';
 
   const SUIT_SYMBOLS = { H: '\u2665', D: '\u2666', C: '\u2663', S: '\u2660' };
-  const GAME_PAY = [1, 2, 3, 4, 6, 9, 25, 50, 250];
   const TYPED = 'typed';
   const PAST_SHOWN = 20;
   const SOURCE_WORDS = {
@@ -51,16 +50,25 @@
     })));
   }
 
+  const chartText = (answered) => (answered.chart === null ?
+    'the chart decides nothing for this hand' : answered.chart.text);
+
   const maskOf = (dealt, kept) => dealt.reduce((m, c, i) => (kept.includes(c) ? m | (1 << i) : m), 0);
 
   vp.Practice = class Practice {
     // parts: { root, button, module (a PracticeModule), store, picker,
-    //          tables (chart_tables.js), history () -> the trainer's hands,
+    //          tables (chart_tables.js, the game's first), choice (the
+    //          ChartChoice: the level learnt by), ladder (pay) -> a promise of
+    //          a typed table's { levels }, history () -> the trainer's hands,
     //          changed () -> the learnt lines changed }
     constructor(parts) {
       Object.assign(this, parts);
       this.shown = false;
-      this.charts = new Map();  // by chart key: { lines, hard }
+      this.levelKey = this.choice.key;  // the level practised: the one learnt by
+      this.typedTables = new Map();  // typed tables' levels, by pay
+      this.charts = new Map();  // by chart key: { lines, words, hard }
+      this.current = null;      // the key of the chart practised, once it is ready
+      this.request = 0;         // charts asked for: a count that tells one out of date
       this.deal = null;
       this.held = 0;
       this.framed = 0;
@@ -77,10 +85,7 @@
       options.push(element('option', { value: TYPED, text: 'A pay table typed in' }));
       this.tableSelect = element('select', { 'data-field': 'table', 'aria-label': 'Pay table' },
         options);
-      this.levelSelect = element('select', { 'data-field': 'level', 'aria-label': 'Chart' }, [
-        element('option', { value: 'full', text: 'Full chart' }),
-        element('option', { value: 'simple', text: 'Simple chart' }),
-      ]);
+      this.levelSelect = element('select', { 'data-field': 'level', 'aria-label': 'Level' });
       this.payInput = element('input', { type: 'text', 'data-field': 'pay', size: '24',
         value: '1,2,3,4,6,9,25,50,800', spellcheck: 'false',
         'aria-label': 'Pay table: nine pays, Jacks or better to Royal flush' });
@@ -123,7 +128,19 @@
         }
       };
       this.tableSelect.addEventListener('change', chosen);
-      this.levelSelect.addEventListener('change', chosen);
+      this.levelSelect.addEventListener('change', () => {
+        this.levelKey = this.levelSelect.value;
+        if (this.tableSelect.value === this.tables[0].key) {
+          this.choice.choose(this.levelKey);  // the game's level is the one learnt by
+        }
+        chosen();
+      });
+      this.choice.listen(() => {
+        this.levelKey = this.choice.key;
+        if (this.shown && this.tableSelect.value === this.tables[0].key) {
+          this.start();
+        }
+      });
       this.useButton.addEventListener('click', () => this.start());
       this.payInput.addEventListener('keydown', (event) => {
         if (event.key === 'Enter') {
@@ -138,18 +155,41 @@
       if (key === TYPED) {
         return parsePay(this.payInput.value);
       }
-      const table = this.tables.find((t) => t.key === key);
-      return table ? table.pay : GAME_PAY;
+      return (this.tables.find((t) => t.key === key) || this.tables[0]).pay;
     }
 
-    simple() {
-      return this.levelSelect.value === 'simple';
-    }
-
-    // The chart chosen, or null while a typed table is not nine pays.
-    key() {
+    // The table chosen with its levels: a promise, as a typed table's ladder
+    // may have to be made first (seconds); of null for a table the search
+    // cannot take.
+    table() {
+      const key = this.tableSelect.value;
+      if (key !== TYPED) {
+        return Promise.resolve(this.tables.find((t) => t.key === key) || this.tables[0]);
+      }
       const pay = this.pay();
-      return pay === null ? null : chartKey(pay, this.levelSelect.value);
+      const made = this.typedTables.get(pay.join(','));
+      if (made !== undefined) {
+        return Promise.resolve(made);
+      }
+      return this.ladder(pay).then((ladder) => {
+        const table = ladder === null ? null : { key: TYPED, pay, levels: ladder.levels };
+        if (table !== null) {
+          this.typedTables.set(pay.join(','), table);
+        }
+        return table;
+      });
+    }
+
+    // The level select lists the table's levels, the one practised chosen.
+    listLevels(table, level) {
+      this.levelSelect.replaceChildren(...table.levels.map((l) => element('option', {
+        value: vp.chartChoice.keyOf(l), text: vp.chartChoice.levelName(l) })));
+      this.levelSelect.value = vp.chartChoice.keyOf(level);
+    }
+
+    // The chart practised, or null before it is ready.
+    key() {
+      return this.current;
     }
 
     say(text) {
@@ -185,26 +225,38 @@
           'separated by commas: Jacks or better to Royal flush.';
         return Promise.resolve(false);
       }
-      const key = chartKey(pay, this.levelSelect.value);
       this.busy = true;
-      const made = this.charts.has(key);
-      if (!made) {
-        this.status.textContent = 'Getting the ' + this.levelSelect.value + ' chart of ' +
-          pay.join(',') + ' ready\u2026 (for a new table, a few seconds)';
-      }
-      return this.module.ready.then(() => new Promise((resolve) => {
-        setTimeout(() => {
-          if (!this.charts.has(key)) {
-            const chart = this.module.chart(pay, this.simple());
-            const hard = chart === null ? [] : this.module.hard(pay, this.simple());
-            this.charts.set(key, { lines: chart === null ? [] : chart.lines, hard });
-          }
+      const request = ++this.request;
+      this.status.textContent = 'Getting the chart of ' + pay.join(',') + ' ready\u2026 ' +
+        '(a typed table\'s ladder takes seconds)';
+      return Promise.all([this.table(), this.module.ready]).then(([table]) => {
+        if (request !== this.request) {
+          return false;  // another chart was asked for meanwhile
+        }
+        if (table === null) {
           this.busy = false;
-          this.status.textContent = this.store.problem || '';
-          this.next();
+          this.status.textContent = 'The chart search cannot take this pay table.';
+          return false;
+        }
+        const level = vp.chartChoice.levelOf(table, this.levelKey);
+        this.listLevels(table, level);
+        const key = chartKey(pay, vp.chartChoice.keyOf(level));
+        const made = this.charts.has(key);
+        return new Promise((resolve) => setTimeout(() => {
+          if (!this.charts.has(key)) {
+            const words = vp.chartChoice.chartWords(level.chart);
+            this.charts.set(key, { lines: level.chart.lines, words,
+              hard: this.module.hard(words, pay) || [] });
+          }
+          if (request === this.request) {
+            this.current = key;
+            this.busy = false;
+            this.status.textContent = this.store.problem || '';
+            this.next();
+          }
           resolve(true);
-        }, made ? 0 : 50);
-      }), (error) => {
+        }, made ? 0 : 50));
+      }).catch((error) => {
         this.busy = false;
         this.status.textContent = 'Practice cannot start in this browser: ' +
           String(error && error.message ? error.message : error);
@@ -222,7 +274,7 @@
       const reviews = data.reviews.filter((r) => r.chart === key);
       const review = vp.practiceReview.due(reviews, data.count + 1);
       this.deal = Object.assign(this.picker.next({ review, history: this.history(),
-        hard: chart.hard }), { key, pay: this.pay(), simple: this.simple() });
+        hard: chart.hard }), { key, pay: this.pay(), words: chart.words });
       this.held = 0;
       this.framed = 0;
       this.answered = null;
@@ -279,15 +331,15 @@
       if (this.deal === null || this.answered !== null || this.busy) {
         return null;
       }
-      const { key, pay, simple } = this.deal;  // the chart it was dealt for
-      const answered = this.module.answer(this.deal.cards, this.held, pay, simple);
+      const { key, pay, words } = this.deal;  // the chart it was dealt for
+      const answered = this.module.answer(words, this.deal.cards, this.held, pay);
       if (answered === null) {
         return null;
       }
       this.answered = answered;
       const a = answered.analysis;
       const right = !a.mistake;
-      const line = answered.chart.line;
+      const line = answered.chart === null ? 0 : answered.chart.line;
       const cards = this.deal.cards;
       this.store.update((data) => {
         data.count += 1;
@@ -324,7 +376,7 @@
         element('ul', {}, best),
         element('p', {}, ['Cost ', value('cost', a.cost), ' a coin.']),
         element('p', { class: 'practice-line' }, ['Chart: ', value('chart-line',
-          answered.chart.text)]));
+          chartText(answered))]));
     }
 
     showProgress() {
@@ -360,10 +412,13 @@
       })));
     }
 
+    // A past hand, read by the chart of the game's table the player learns by.
     openPast(hand) {
       return this.module.ready.then(() => {
-        const answered = this.module.answer(hand.dealt, maskOf(hand.dealt, hand.held), GAME_PAY,
-          false);
+        const game = this.tables[0];
+        const words = vp.chartChoice.chartWords(vp.chartChoice.levelOf(game, this.choice.key).chart);
+        const answered = this.module.answer(words, hand.dealt, maskOf(hand.dealt, hand.held),
+          game.pay);
         if (answered === null) {
           return;
         }
@@ -376,7 +431,7 @@
         ]));
         this.holdsBox.replaceChildren(
           element('h4', { text: 'Hand ' + hand.hand + ': its 32 holds' }),
-          element('p', { 'data-field': 'past-chart' }, ['Chart: ' + answered.chart.text]),
+          element('p', { 'data-field': 'past-chart' }, ['Chart: ' + chartText(answered)]),
           element('table', { class: 'practice-holds-table' }, [
             element('thead', {}, [element('tr', {}, ['place', 'hold', 'kept', 'a coin', '']
               .map((text) => element('th', { text })))]),
@@ -385,7 +440,6 @@
       }, () => this.say('The hand cannot be priced in this browser.'));
     }
 
-    // Keys while practice is shown: none reaches the game.
     // Marks the rows of a chart the Strategy view shows that are learnt here.
     markLearnt(body, pay, level) {
       const learnt = vp.practiceLearntLines(chartKey(pay, level), this.store.load().answers);
@@ -397,6 +451,7 @@
       });
     }
 
+    // Keys while practice is shown: none reaches the game.
     onKey(event) {
       const target = event.target;
       const inPanel = target instanceof Node && this.root.contains(target);

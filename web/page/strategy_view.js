@@ -1,14 +1,19 @@
-// The Strategy view beside the table: the chart of a pay table (hold the
-// cards of the first line the dealt hand contains), its return beside
-// perfect play's and what it costs. The game's own table and the common
-// Jacks or better tables come made (chart_tables.js); a pay table typed in is
-// made in a worker (chart_maker.js) while the game goes on. The Strategy
-// button and F4 show and hide it; the choice is kept for the next visit.
+// The Strategy view beside the table: the ladder of a pay table's levels,
+// and the chart of the level chosen (hold the cards of the first line the
+// dealt hand contains) with its legend, its return beside perfect play's and
+// what it costs. The level chosen is the one the coach and the trainer speak
+// by (chart_choice.js); while holds are chosen the view marks the line that
+// decides the hand dealt. Print gives the chart as a pocket card. The game's
+// own table and the common Jacks or better tables come made
+// (chart_tables.js); a pay table typed in is made in a worker
+// (chart_maker.js) while the game goes on. The Strategy button and F4 show
+// and hide it; the choice is kept for the next visit.
 (function (vp) {
   'use strict';
 
   const STORAGE_KEY = 'videopoker.strategy.shown';
   const TYPED = 'typed';
+  const TYPED_IDEAS = 24;  // a typed table's ladder is made up to this many ideas
   const SUIT_SYMBOLS = { H: '\u2665', D: '\u2666', C: '\u2663', S: '\u2660' };
   const LARGEST_MULTIPLIER = 1000000000;  // kLargestMultiplier, strategy/pay_schedule.h
   const PAY_HANDS = 'Jacks or better, two pair, three of a kind, straight, flush, full house, ' +
@@ -74,6 +79,13 @@
     }));
   }
 
+  // A tap leaves no focus on a control; a key keeps it there.
+  function leaveNoFocus(event) {
+    if (event.detail > 0) {
+      event.currentTarget.blur();
+    }
+  }
+
   const markup = {
     // The chart's lines, first first: each line's pattern, then an example
     // it decides, the share of deals it decides and what it costs there.
@@ -107,28 +119,40 @@
       ]);
     },
 
-    chart(chart) {
+    chart(table, chart) {
       return [
         markup.returns(chart),
         element('p', { class: 'strategy-rule', text: 'Hold the cards of the first line that ' +
           'the dealt hand contains; on a line with several parts, the first part that fits. ' +
           chart.tie_rule }),
         markup.lines(chart),
+        ...vp.strategyPocket.legend(table, chart),
       ];
     },
 
+    // The line that decides the hand dealt, as the view marks it.
+    deciding(decision) {
+      return element('p', { class: 'strategy-deciding', 'data-field': 'deciding',
+        text: 'This hand: line ' + decision.line + ', ' + decision.words + ' (keeps ' +
+          (decision.hold.length > 0 ? decision.hold.join(' ') : 'no card') + ')' });
+    },
   };
 
   vp.strategyMarkup = markup;
 
   vp.StrategyView = class StrategyView {
-    // parts: { root (the #strategy aside), button, tables, maker }
+    // parts: { root (the #strategy aside), button, pocket (the card printed),
+    //          tables, maker, choice (a ChartChoice: the level learnt by) }
     constructor(parts) {
       Object.assign(this, parts);
       this.shown = false;
-      this.typed = new Map();  // charts made here, by pay text and level
-      this.lineMarks = [];     // mark(body, pay, level) after a made chart is shown
+      this.typed = new Map();  // tables made here, by pay text: { ladder, levels, legend }
+      this.lineMarks = [];     // mark(body, pay, level key) after a chart is shown
+      this.ladders = new Map();  // typed ladders made or being made, by pay
       this.request = 0;
+      this.hand = null;        // the hand dealt while its holds are chosen: { module, cards }
+      this.deals = 0;          // hands dealt or ended: a count that tells a read out of date
+      this.decision = null;    // where the chosen chart decides it
       this.build();
       this.show(storedChoice());
     }
@@ -140,16 +164,18 @@
       options.push(element('option', { value: TYPED, text: 'A pay table typed in' }));
       this.tableSelect = element('select', { 'data-field': 'table', 'aria-label': 'Pay table' },
         options);
-      this.levelSelect = element('select', { 'data-field': 'level', 'aria-label': 'Chart' }, [
-        element('option', { value: 'full', text: 'Full chart' }),
-        element('option', { value: 'simple', text: 'Simple chart' }),
-      ]);
+      this.levelSelect = element('select', { 'data-field': 'level', 'aria-label': 'Level' });
+      this.shownKey = this.choice.key;  // the level shown: the choice, or one of a typed table
+      this.printButton = element('button', {
+        type: 'button', 'data-action': 'print', class: 'strategy-print-button',
+        title: 'Print the chart shown as a pocket card', text: 'Print',
+      });
       this.payInput = element('input', {
         type: 'text', 'data-field': 'pay', value: '1,2,3,4,6,9,25,50,800', size: '24',
         'aria-label': 'Pay table: ' + PAY_HANDS, title: PAY_HANDS, spellcheck: 'false',
       });
       this.makeButton = element('button', {
-        type: 'button', 'data-action': 'make', text: 'Make the chart',
+        type: 'button', 'data-action': 'make', text: 'Make the ladder',
       });
       this.typedBox = element('p', { class: 'strategy-typed', hidden: '' }, [
         'Pays per coin, ' + PAY_HANDS + ': ', this.payInput, ' ', this.makeButton,
@@ -158,20 +184,35 @@
         role: 'status' });
       this.body = element('div', { class: 'strategy-body' });
       this.root.replaceChildren(element('h2', { text: 'Strategy' }),
-        element('p', { class: 'strategy-choice' }, [this.tableSelect, ' ', this.levelSelect]),
+        element('p', { class: 'strategy-choice' },
+          [this.tableSelect, ' ', this.levelSelect, ' ', this.printButton]),
         this.typedBox, this.status, this.body);
-      const chosen = (event) => {
-        if (event.detail > 0) {
-          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
-        }
+      this.listenToControls();
+      this.choice.listen(() => {
+        this.shownKey = this.choice.key;
+        this.decide();
         this.showChosen();
-      };
-      this.tableSelect.addEventListener('change', chosen);
-      this.levelSelect.addEventListener('change', chosen);
+      });
+      this.showChosen();
+    }
+
+    listenToControls() {
+      this.tableSelect.addEventListener('change', (event) => {
+        leaveNoFocus(event);
+        this.showChosen();
+      });
+      this.levelSelect.addEventListener('change', (event) => {
+        leaveNoFocus(event);
+        this.shownKey = this.levelSelect.value;
+        this.choice.choose(this.shownKey);
+        this.showChosen();
+      });
+      this.printButton.addEventListener('click', (event) => {
+        leaveNoFocus(event);
+        window.print();
+      });
       this.makeButton.addEventListener('click', (event) => {
-        if (event.detail > 0) {
-          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
-        }
+        leaveNoFocus(event);
         this.makeTyped();
       });
       this.payInput.addEventListener('keydown', (event) => {
@@ -181,12 +222,9 @@
         }
       });
       this.button.addEventListener('click', (event) => {
-        if (event.detail > 0) {
-          event.currentTarget.blur();  // a tap leaves no focus; a key keeps it
-        }
+        leaveNoFocus(event);
         this.toggle();
       });
-      this.showChosen();
     }
 
     // Another part marks the lines of each chart shown (practice, its learnt lines).
@@ -203,30 +241,116 @@
       this.shown = shown;
       this.root.hidden = !shown;
       this.button.setAttribute('aria-pressed', shown ? 'true' : 'false');
+      this.decide();
     }
 
-    level() {
-      return this.levelSelect.value;
+    // The table shown; for a typed table, its levels made so far (none
+    // before it is made).
+    shownTable() {
+      const key = this.tableSelect.value;
+      if (key !== TYPED) {
+        return this.tables.find((t) => t.key === key);
+      }
+      const text = this.payInput.value.trim();
+      const made = this.typed.get(text);
+      return { key: TYPED, name: text, pay: parsePay(text), ladder: made ? made.ladder : [],
+        levels: made ? made.levels : [], legend: {} };
+    }
+
+    // The level select lists the table's levels, the one shown chosen.
+    listLevels(table, level) {
+      const options = table.levels.map((l) => element('option', {
+        value: vp.chartChoice.keyOf(l), text: vp.chartChoice.levelName(l) }));
+      this.levelSelect.replaceChildren(...options);
+      this.levelSelect.disabled = options.length === 0;
+      if (level !== null) {
+        this.levelSelect.value = vp.chartChoice.keyOf(level);
+      }
     }
 
     showChosen() {
       this.request += 1;
-      const key = this.tableSelect.value;
-      this.typedBox.hidden = key !== TYPED;
-      if (key === TYPED) {
-        const made = this.typed.get(this.payInput.value.trim() + ' ' + this.level());
-        this.status.textContent = made ? '' : 'Type nine pays and make the chart: it takes a ' +
-          'few seconds, while the game goes on.';
-        this.body.replaceChildren(...(made ? markup.chart(made) : []));
-        if (made) {
-          this.lineMarks.forEach((mark) => mark(this.body, made.pay.slice(1), this.level()));
-        }
+      const table = this.shownTable();
+      this.typedBox.hidden = table.key !== TYPED;
+      const level = table.levels.length > 0 ? vp.chartChoice.levelOf(table, this.shownKey) : null;
+      this.listLevels(table, level);
+      if (level === null) {
+        this.status.textContent = 'Type nine pays and make the ladder: it takes a few seconds, ' +
+          'while the game goes on.';
+        this.body.replaceChildren();
+        this.pocket.replaceChildren();
         return;
       }
       this.status.textContent = '';
-      const table = this.tables.find((t) => t.key === key);
-      this.body.replaceChildren(...markup.chart(table[this.level()]));
-      this.lineMarks.forEach((mark) => mark(this.body, table.pay, this.level()));
+      this.body.replaceChildren(vp.strategyLadder(table, vp.chartChoice.keyOf(level)),
+        ...markup.chart(table, level.chart));
+      this.pocket.replaceChildren(...vp.strategyPocket(table, level));
+      this.markDeciding();
+      this.lineMarks.forEach((mark) => mark(this.body, table.pay, vp.chartChoice.keyOf(level)));
+    }
+
+    // Whether the chart shown is the one the coach speaks by.
+    showsTheChosenChart() {
+      return this.tableSelect.value === this.tables[0].key &&
+        this.levelSelect.value === this.choice.key;
+    }
+
+    // A hand dealt: the line of the chosen chart that decides it is marked
+    // while its holds are chosen, read while the view is shown.
+    dealt(module, cards) {
+      this.hand = module === null ? null : { module, cards };
+      this.decide();
+    }
+
+    decide() {
+      this.decision = this.shown && this.hand !== null ?
+        this.choice.decide(this.hand.module, this.hand.cards) : null;
+      this.markDeciding();
+    }
+
+    handEnded() {
+      this.deals += 1;
+      this.hand = null;
+      this.decide();
+    }
+
+    markDeciding() {
+      const marked = this.showsTheChosenChart() ? this.decision : null;
+      this.body.querySelectorAll('tr.deciding').forEach((row) => {
+        row.classList.remove('deciding');
+        row.removeAttribute('aria-current');
+      });
+      const old = this.body.querySelector('[data-field=deciding]');
+      if (old !== null) {
+        old.remove();
+      }
+      if (marked === null) {
+        return;
+      }
+      const row = this.body.querySelector('[data-field=lines] tr[data-line="' + marked.line + '"]');
+      if (row !== null) {
+        row.classList.add('deciding');
+        row.setAttribute('aria-current', 'true');
+      }
+      const lines = this.body.querySelector('[data-field=lines]');
+      if (lines !== null) {
+        lines.before(markup.deciding(marked));
+      }
+    }
+
+    // The ladder of a typed pay table, made in the worker the first time the
+    // view or practice asks for it: a promise of { ladder, levels } (each
+    // level { ideas, chart }), or of null for a table the search cannot take.
+    typedLadder(pay) {
+      const key = pay.join(',');
+      if (!this.ladders.has(key)) {
+        const made = this.maker.makeLadder(pay, TYPED_IDEAS).then((m) => (m === null ? null : {
+          ladder: m.ladder.ladder, levels: m.levels.map((chart, i) => ({ ideas: i + 1, chart })),
+        }));
+        made.catch(() => this.ladders.delete(key));
+        this.ladders.set(key, made);
+      }
+      return this.ladders.get(key);
     }
 
     makeTyped() {
@@ -235,11 +359,10 @@
       if (pay === null) {
         this.status.textContent = REFUSED;
         this.body.replaceChildren();
+        this.pocket.replaceChildren();
         return;
       }
-      const level = this.level();
-      const key = text + ' ' + level;
-      if (this.typed.has(key)) {
+      if (this.typed.has(text)) {
         this.showChosen();
         return;
       }
@@ -250,20 +373,21 @@
           return;  // another chart is shown meanwhile
         }
         const seconds = Math.floor((performance.now() - started) / 1000);
-        this.status.textContent = 'Making the ' + level + ' chart of ' + pay.join(',') +
-          '\u2026 ' + seconds + ' s';
+        this.status.textContent = 'Making the ladder of ' + pay.join(',') + ' up to ' +
+          TYPED_IDEAS + ' ideas\u2026 ' + seconds + ' s';
       };
       tick();
       this.body.replaceChildren();
+      this.pocket.replaceChildren();
       const timer = setInterval(tick, 500);
-      this.maker.make(pay, level === 'simple').then((chart) => {
+      this.typedLadder(pay).then((made) => {
         clearInterval(timer);
-        if (chart === null) {
+        if (made === null) {
           this.status.textContent = REFUSED;
           return;
         }
         this.lastMakeMs = performance.now() - started;
-        this.typed.set(key, chart);
+        this.typed.set(text, made);
         if (request === this.request) {
           this.showChosen();
           this.status.textContent = 'Made in ' + (this.lastMakeMs / 1000).toFixed(1) + ' s.';
@@ -277,22 +401,45 @@
     }
   };
 
-  // Puts the Strategy view beside the table and its button in the title bar.
-  vp.installStrategyView = function installStrategyView(loadChartModule) {
+  // Puts the Strategy view beside the table, its button in the title bar and
+  // its pocket card at the end of the page, where only print shows it.
+  // loadChartModule: () => a promise of the chart module's { script, wasm }.
+  vp.installStrategyView = function installStrategyView(loadChartModule, runner, choice) {
     const layout = document.getElementById('layout');
     const bar = document.querySelector('header.bar');
-    if (layout === null || bar === null || !Array.isArray(vp.chartTables)) {
+    if (layout === null || bar === null || !Array.isArray(vp.chartTables) || choice === null) {
       return null;
     }
     const root = element('aside', { id: 'strategy', 'aria-label': 'Strategy chart' });
     layout.append(root);
+    const pocket = element('section', { class: 'strategy-pocket', 'data-field': 'pocket',
+      'aria-label': 'The chart as a pocket card, for printing' });
+    document.body.append(pocket);
     const button = element('button', {
       type: 'button', id: 'strategy-button', 'aria-controls': 'strategy',
       title: 'Show or hide the strategy chart (F4)', text: 'Strategy (F4)',
     });
     bar.insertBefore(button, document.getElementById('full-screen'));
     const view = new vp.StrategyView({
-      root, button, tables: vp.chartTables, maker: new vp.ChartMaker(loadChartModule),
+      root, button, pocket, tables: vp.chartTables, maker: new vp.ChartMaker(loadChartModule), choice,
+    });
+    // Read once the game waits for its first hold key, so that the search of
+    // the hand's holds never holds up the cards being turned up.
+    let dealt = null;  // { module, cards, deal } of the hand dealt, till then
+    runner.keyboard.onWaiting(() => {
+      if (dealt !== null && dealt.deal === view.deals && runner.module === dealt.module) {
+        view.dealt(dealt.module, dealt.cards);
+      }
+      dealt = null;
+    });
+    runner.listen({
+      dealt: (event) => {
+        view.handEnded();
+        dealt = { module: runner.module, cards: event.cards.map(Number), deal: view.deals };
+      },
+      holdsEnded: () => view.handEnded(),
+      result: () => view.handEnded(),
+      started: () => view.handEnded(),
     });
     // F4 belongs to the page: caught before the game's keyboard (which
     // listens on the window too, but not while capturing) would pass it on.

@@ -27,8 +27,9 @@
       this.coach.show(true);
       if (kind === 'warning') {
         this.coach.clearVerdict();
-        // Wherever the coach was scrolled to, the warning comes into sight.
-        node.scrollIntoView({ block: 'nearest' });
+        // Wherever the coach was scrolled to, the warning comes into sight,
+        // its title first where the whole is taller than the panel.
+        (node.querySelector('.trainer-warning-title') || node).scrollIntoView({ block: 'nearest' });
       }
     }
 

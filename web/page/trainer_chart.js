@@ -43,6 +43,8 @@
       .join('; ');
   }
 
+  vp.svgElement = svg;  // the Strategy view's ladder draws with it too
+
   // chart: { label, series: [{ name, className, points: [[x, y], ...] }],
   //          format(y) -> text }
   vp.lineChart = function lineChart(chart) {

@@ -13,7 +13,8 @@
   vp.HintOverlay = class HintOverlay {
     // parts: { keyboard, moment (PlayMoment), advice (TrainerAdvice),
     //          overlay (over the canvas), canvas,
-    //          price(hold mask) -> coach's hand or null,
+    //          price(hold mask) -> coach's hand or null, chartLine(hold mask)
+    //          -> the chosen chart's reading or null (optional),
     //          cardBox(position) -> { left, top, width, height } on the table }
     constructor(parts) {
       Object.assign(this, parts);
@@ -67,7 +68,8 @@
       if (hand === null) {
         return;
       }
-      const hint = view().hint(hand.best);
+      const chart = this.chartLine ? this.chartLine(vp.holdMask(this.moment.held)) : null;
+      const hint = view().hint(hand.best, chart);
       this.advice.show('hint', hint, hint.textContent);
       this.mark(hand.best[0].mask);
     }

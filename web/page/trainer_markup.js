@@ -21,14 +21,21 @@
 
   vp.trainerMarkup = {
     // The words a screen reader hears for a warning.
-    warningWords(hand) {
+    warningWords(hand, chart = null) {
       const best = hand.best.map((b) => named(b) + ' (' + b.words + ') ' + six(b.value));
       return 'Not the best hold. You hold ' + named(hand.chosen) + ' (' + hand.chosen.words +
         '), ' + six(hand.chosen.value) + ' a coin; best ' + best.join(' or ') + '; cost ' +
-        six(hand.bet_cost) + ' for this bet of ' + hand.bet + '. Enter draws anyway.';
+        six(hand.bet_cost) + ' for this bet of ' + hand.bet + '.' +
+        (chart ? ' Chart: ' + chart.text + '.' : '') + ' Enter draws anyway.';
     },
 
-    warning(hand, drawAnyway) {
+    // The chosen chart's words on the hand, where it was read.
+    chartLine(chart, field) {
+      return chart ? [element('p', { class: 'coach-chart', 'data-field': field }, [
+        element('span', { class: 'coach-label', text: 'Chart: ' }), chart.text])] : [];
+    },
+
+    warning(hand, drawAnyway, chart = null) {
       const button = element('button', { type: 'button',
         'data-action': 'draw-anyway', text: 'Draw anyway' });
       button.addEventListener('click', (event) => {
@@ -49,15 +56,23 @@
           'warning-best')),
         element('p', {}, ['Cost ', value(six(hand.cost), 'warning-cost'), ' a coin, ',
           value(six(hand.bet_cost), 'warning-bet-cost'), ' for this bet of ' + hand.bet]),
+        ...vp.trainerMarkup.chartLine(chart, 'warning-chart'),
         element('p', { class: 'trainer-warning-keys' }, [
           'Enter or ', button, ' draws as held; change a hold to go on choosing.']),
       ]);
     },
 
-    hint(best) {
-      return element('p', { class: 'trainer-hint', 'data-field': 'hint' }, [
-        'Hint: hold ' + best.map(named).join(' or ') + ' (' + best[0].words + '), ',
-        value(six(best[0].value), 'hint-value'), ' a coin']);
+    // With the chosen chart's reading, the line that decides the hand.
+    hint(best, chart = null) {
+      return element('div', { class: 'trainer-hint-box' }, [
+        element('p', { class: 'trainer-hint', 'data-field': 'hint' }, [
+          'Hint: hold ' + best.map(named).join(' or ') + ' (' + best[0].words + '), ',
+          value(six(best[0].value), 'hint-value'), ' a coin']),
+        ...(chart ? [element('p', { class: 'coach-chart', 'data-field': 'hint-chart',
+          text: 'Your level\'s chart: line ' + chart.line + ', ' + chart.words + ', keeps ' +
+            (chart.hold.length > 0 ? chart.hold.join(' ') : 'no card') }),
+        ] : []),
+      ]);
     },
 
     // fields: [{ name, label, control }] with the controls made by the panel.

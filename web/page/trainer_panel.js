@@ -9,24 +9,28 @@
   'use strict';
 
   // parts: { runner, speaker, coach (the CoachPanel), moment (PlayMoment),
-  //          overlay (over the canvas), canvas }
+  //          overlay (over the canvas), canvas, chartChoice (the chart the
+  //          warning and the hint speak by, or null) }
   vp.makeTrainer = function makeTrainer(parts) {
-    const { runner, speaker, coach, moment, overlay, canvas } = parts;
+    const { runner, speaker, coach, moment, overlay, canvas, chartChoice } = parts;
     const keyboard = runner.keyboard;
     const module = () => runner.module;
     const price = (hold) => (module() === null ? null :
       new vp.CoachModule(module()).analyze(moment.cards, hold, moment.bet));
+    const chartLine = (hold) => (module() === null || !chartChoice ? null :
+      chartChoice.read(module(), moment.cards, hold, moment.bet));
     const settings = new vp.TrainerSettings(coach.storage);
     const stats = new vp.TrainerStats(coach.storage);
     const advice = new vp.TrainerAdvice(coach);
-    const warning = new vp.WarningGate({ keyboard, moment, settings, advice, price,
+    const warning = new vp.WarningGate({ keyboard, moment, settings, advice, price, chartLine,
       running: () => runner.running });
     // Where the game says its cards lie on the table.
     const cardBox = (i) => {
       const [left, top, size] = moment.places[i];
       return { left, top, width: size, height: size };
     };
-    const hint = new vp.HintOverlay({ keyboard, moment, advice, overlay, canvas, price, cardBox });
+    const hint = new vp.HintOverlay({ keyboard, moment, advice, overlay, canvas, price, chartLine,
+      cardBox });
     const statistics = new vp.TrainerStatistics({ stats, module });
     const pictures = new vp.TrainerPictures(stats);
     statistics.listen(pictures);
@@ -39,7 +43,7 @@
     return { settings, stats, advice, warning, hint, statistics, pictures };
   };
 
-  vp.installTrainer = function installTrainer(runner, speaker, coach, moment) {
+  vp.installTrainer = function installTrainer(runner, speaker, coach, moment, chartChoice) {
     const box = document.getElementById('table-box');
     const canvas = document.getElementById('table');
     if (coach === null || box === null || canvas === null) {
@@ -48,7 +52,8 @@
     const overlay = vp.coachMarkup.element('div', { class: 'trainer-overlay', hidden: '',
       'aria-hidden': 'true' });
     box.append(overlay);
-    const trainer = vp.makeTrainer({ runner, speaker, coach, moment, overlay, canvas });
+    const trainer = vp.makeTrainer({ runner, speaker, coach, moment, overlay, canvas,
+      chartChoice });
     trainer.statistics.followOtherTabs(window);
     vp.askBeforeLeaving(window, moment, runner);
     return trainer;

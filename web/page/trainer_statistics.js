@@ -44,7 +44,7 @@
       const coin = { dealt: priced.dealt, made: hand.made.map(vp.cardCode), hold: hand.hold, best: Number(priced.best[0].mask),
         bet: hand.bet, won: hand.won, result: hand.result, category: hand.category,
         chosenValue: Number(priced.chosen.value), bestValue: Number(priced.best[0].value),
-        mistake: priced.mistake === true, betCost: Number(priced.bet_cost) };
+        mistake: priced.mistake === true, kind: priced.kind, betCost: Number(priced.bet_cost) };
       this.stats.record(coin);
       this.show();
       const sameGame = module === this.module();

@@ -17,7 +17,8 @@
   vp.WarningGate = class WarningGate {
     // parts: { keyboard, moment (PlayMoment), settings (TrainerSettings),
     //          advice (TrainerAdvice), price(hold mask) -> coach's hand or null,
-    //          running() -> bool }
+    //          chartLine(hold mask) -> the chosen chart's reading or null
+    //          (optional), running() -> bool }
     constructor(parts) {
       Object.assign(this, parts);
       this.decidedListeners = [];
@@ -95,8 +96,9 @@
         this.release();
       } else {
         this.warned = hand;
-        this.advice.show('warning', view().warning(hand, () => this.drawAnyway()),
-          view().warningWords(hand));
+        const chart = this.chartLine ? this.chartLine(vp.holdMask(this.moment.held)) : null;
+        this.advice.show('warning', view().warning(hand, () => this.drawAnyway(), chart),
+          view().warningWords(hand, chart));
         this.tellDecided(asked);
       }
       typed.forEach((codes) => this.keyboard.pass(this.gate, codes));

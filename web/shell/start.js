@@ -40,11 +40,13 @@
     () => speaker.seen(document.visibilityState === 'visible'));
   vp.showFullScreenKeys(element('full-screen-keys'), navigator);
   vp.showInstalled(window);
-  const coach = vp.installCoachPanel(runner);
-  const trainer = vp.installTrainer(runner, speaker, coach, moment);
+  const chartChoice = vp.installChartChoice();
+  const coach = vp.installCoachPanel(runner, chartChoice);
+  const trainer = vp.installTrainer(runner, speaker, coach, moment, chartChoice);
   const touch = vp.installTouchPlay(runner, moment, toggleFullScreen);
-  const strategy = vp.installStrategyView(() => vp.moduleParts('chart_module'));
-  const practice = vp.installPractice(runner, () => vp.moduleParts('chart_module'), trainer, strategy);
+  const chartModule = () => vp.moduleParts('chart_module');
+  const strategy = vp.installStrategyView(chartModule, runner, chartChoice);
+  const practice = vp.installPractice(runner, chartModule, trainer, strategy, chartChoice);
   keyboard.attach(window);
   // The parts, for whatever the page was built with beside its own (the
   // tests' page); the player's page keeps them to itself.

@@ -29,8 +29,8 @@ function standInModule(made) {
   const script = `var createChartModule = (options) => {
   standInMade.push(options);
   return Promise.resolve({
-    _vp_chart_make_json: (...args) => args,
-    UTF8ToString: (args) => JSON.stringify({ pay: args.slice(0, 9), simple: args[9] }),
+    _vp_chart_ladder_json: (...args) => args,
+    UTF8ToString: (args) => JSON.stringify({ pay: args.slice(0, 9), mostIdeas: args[9] }),
   });
 };`;
   const loads = [];
@@ -46,8 +46,8 @@ test('without workers the chart is made on the page by one module that runs no g
   const module = standInModule(made);
   const vp = load(Object.assign({ setTimeout: (callback) => callback() }, module.globals));
   const maker = new vp.ChartMaker(module.load);
-  assert.deepStrictEqual(await maker.make(PAY, false), { pay: PAY, simple: 0 });
-  assert.deepStrictEqual(await maker.make(PAY, true), { pay: PAY, simple: 1 });
+  assert.deepStrictEqual(await maker.makeLadder(PAY, 24), { pay: PAY, mostIdeas: 24 });
+  assert.deepStrictEqual(await maker.makeLadder(PAY, 12), { pay: PAY, mostIdeas: 12 });
   assert.strictEqual(module.loads.length, 1);
   assert.strictEqual(made.length, 1);
   assert.strictEqual(made[0].noInitialRun, true);
@@ -66,8 +66,8 @@ test('a module that could not be loaded is loaded again for the next chart', asy
     }
     return module.load();
   });
-  await assert.rejects(maker.make(PAY, false), /404/);
-  assert.deepStrictEqual(await maker.make(PAY, false), { pay: PAY, simple: 0 });
+  await assert.rejects(maker.makeLadder(PAY, 24), /404/);
+  assert.deepStrictEqual(await maker.makeLadder(PAY, 24), { pay: PAY, mostIdeas: 24 });
   assert.strictEqual(made.length, 1);
 });
 
@@ -101,8 +101,8 @@ const settled = () => new Promise((resolve) => setImmediate(resolve));
 
 test('a worker runs the module\'s script and answers each request by its id', async () => {
   const { maker, module, blobs } = withWorkers();
-  const first = maker.make(PAY, false);
-  const second = maker.make([1, 2, 3, 4, 5, 6, 25, 50, 800], true);
+  const first = maker.makeLadder(PAY, 24);
+  const second = maker.makeLadder([1, 2, 3, 4, 5, 6, 25, 50, 800], 12);
   await settled();
   assert.strictEqual(StandInWorker.started.length, 1);
   assert.strictEqual(module.loads.length, 1);
@@ -110,8 +110,8 @@ test('a worker runs the module\'s script and answers each request by its id', as
   assert.ok(blobs[0].includes('noInitialRun: true'));
   const worker = StandInWorker.started[0];
   assert.strictEqual(worker.posted[0].wasm, WASM);
-  assert.deepStrictEqual(worker.posted.slice(1).map((m) => [m.id, m.simple]),
-    [[1, false], [2, true]]);
+  assert.deepStrictEqual(worker.posted.slice(1).map((m) => [m.id, m.mostIdeas]),
+    [[1, 24], [2, 12]]);
   worker.onmessage({ data: { id: 2, text: '{"level":"simple"}' } });
   worker.onmessage({ data: { id: 1, text: '{"level":"full"}' } });
   assert.deepStrictEqual(await first, { level: 'full' });
@@ -120,8 +120,8 @@ test('a worker runs the module\'s script and answers each request by its id', as
 
 test('a failed request and a failed worker reject what waits on them', async () => {
   const { maker } = withWorkers();
-  const refused = maker.make(PAY, false);
-  const pending = maker.make(PAY, true);
+  const refused = maker.makeLadder(PAY, 24);
+  const pending = maker.makeLadder(PAY, 12);
   await settled();
   const worker = StandInWorker.started[0];
   worker.onmessage({ data: { id: 1, error: 'out of memory' } });

@@ -50,7 +50,8 @@ const HAND = {
 const CHART_LINE = {
   line: 5, words: 'high pair (Jacks or better)', hold: ['JH', 'JS'], mask: 3, value: '1.536540',
   departs: false, departure: '0.000000', chosen_line: null, chosen_words: '', followed: false,
-  text: 'line 5, high pair (Jacks or better), keeps JH JS; your hold (3D 7C 9H) fits no line',
+  text: "your level's chart keeps high pair (Jacks or better) (JH JS), line 5; perfect play " +
+    'agrees; your hold (3D 7C 9H) fits no line',
 };
 
 function amount(quarters) {
@@ -86,10 +87,6 @@ function standInCoach(vp, pending) {
       calls.analyze += 1;
       return HAND;
     }
-
-    chartLine() {
-      return CHART_LINE;
-    }
   };
   return calls;
 }
@@ -106,7 +103,9 @@ function setUp(stored) {
   const runner = { module: { name: 'first game' } };
   const root = new StandInElement('aside');
   const button = new StandInElement('button');
-  const panel = new vp.CoachPanel({ root, button, runner, storage });
+  // The chosen chart reads the latest hand of the game's own module.
+  const chartChoice = { latest: (module) => (module === runner.module ? CHART_LINE : null) };
+  const panel = new vp.CoachPanel({ root, button, runner, storage, chartChoice });
   return { panel, root, button, runner, calls, pending, saved, runTimers };
 }
 

@@ -1,8 +1,9 @@
 'use strict';
 
 // The page's scripts as assemble_page.py puts them in the page: every line
-// that is only a // comment left out, and nothing else changed, not even a
-// template literal's line that reads like a comment.
+// that is only a // comment left out and the indentation taken off, and
+// nothing else changed, not even a template literal's line that reads like a
+// comment or its indentation.
 
 const test = require('node:test');
 const assert = require('node:assert');
@@ -49,6 +50,10 @@ const CASES = [
     '}',
     '    // deeply indented',
     'var result = f(1);'] },
+  { name: 'an indented template literal keeps its indentation', dropped: 0, script: [
+    '  var result = `one',
+    '    two',
+    '  ${1 + 1}`;'] },
   { name: "a template literal's line that reads like a comment", dropped: 1, script: [
     'var result = `one',
     '// two, as text',
@@ -84,5 +89,7 @@ for (const { name, dropped, script } of CASES) {
     const carried = assembled(source);
     assert.strictEqual(run(carried), run(source));
     assert.strictEqual(lines(source) - lines(carried), dropped, carried);
+    assert.ok(carried.split('\n').every((line) => !line.startsWith(' ') ||
+      source.includes('`') || source.includes('/*')), carried);
   });
 }

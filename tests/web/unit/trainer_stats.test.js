@@ -23,7 +23,7 @@ function load(files) {
   return context.VideoPoker;
 }
 
-const vp = load(['trainer_kinds.js', 'trainer_stats.js', 'trainer_settings.js']);
+const vp = load(['trainer_stats.js', 'trainer_settings.js']);
 // Values made in the scripts' own context, compared as plain data.
 const plain = (value) => JSON.parse(JSON.stringify(value));
 
@@ -44,7 +44,7 @@ class MemoryStorage {
 // JH JS 3D 7C 9H all held on 5 (a mistake), then four hearts kept on 1.
 const JACKS = { dealt: ['JH', 'JS', '3D', '7C', '9H'], made: ['JH', 'JS', '3D', '7C', '9H'], hold: 31, best: 3, bet: 5, won: 5,
   result: 'Jacks or better', category: 1, chosenValue: 1, bestValue: 1.53654, mistake: true,
-  betCost: 2.6827 };
+  kind: 'high pair (Jacks or better) held with three cards too many', betCost: 2.6827 };
 const HEARTS = { dealt: ['7H', '7S', '2H', '9H', 'KH'], made: ['7H', '5H', '2H', '9H', 'KH'], hold: 29, best: 29, bet: 1, won: 6,
   result: 'Flush, "6"', category: 5, chosenValue: 1.234, bestValue: 1.234, mistake: false,
   betCost: 0 };
@@ -60,7 +60,7 @@ test('hands add up, kinds group the mistakes, and the best hand is kept', () => 
   assert.ok(Math.abs(d.perfect - (5 * 1.53654 + 1.234)) < 1e-9);
   assert.ok(Math.abs(d.mistakeCost - 2.6827) < 1e-9);
   assert.deepStrictEqual(plain(stats.kinds().map((k) => [k.kind, k.count])),
-    [['a high pair held with three cards too many', 1]]);
+    [['high pair (Jacks or better) held with three cards too many', 1]]);
   assert.strictEqual(d.best.result, 'Flush, "6"');
   assert.deepStrictEqual(plain(d.best.cards), HEARTS.made, 'the hand made, not the one dealt');
   assert.deepStrictEqual(plain(d.costPer100.map((p) => p[0])), [1, 2]);
