@@ -36,6 +36,7 @@ STRATEGY = None
 SERVE = os.path.join(ROOT, "tools", "serve-site")
 # The game's own table with four of a kind at 40: a chart no page carries made.
 TYPED = "1,2,3,4,6,9,40,50,250"
+TYPED_LEVEL = 12  # the level of the typed table's ladder compared
 # The site is served one folder down, so that a page outside the app's scope
 # can watch its worker.
 APP = "app/"
@@ -158,17 +159,22 @@ class InstallTest(unittest.TestCase):
         self.browser.press("\ue007")
         self.browser.wait_for("vpTest.events().some((e) => e.event === 'result')")
 
+    def choose(self, field, value):
+        self.js("""const select = document.querySelector('#strategy [data-field=' + arguments[0] +
+            ']');
+          select.value = arguments[1];
+          select.dispatchEvent(new Event('change'));""", field, value)
+
     def make_typed_chart(self):
+        """Makes the typed table's ladder and returns the patterns of its
+        level of TYPED_LEVEL ideas."""
         self.js("document.getElementById('strategy-button').click();")
-        self.js("""for (const [field, value] of [['table', 'typed'], ['level', 'simple']]) {
-            const select = document.querySelector('#strategy [data-field=' + field + ']');
-            select.value = value;
-            select.dispatchEvent(new Event('change'));
-          }
-          document.querySelector('#strategy [data-field=pay]').value = arguments[0];
+        self.choose("table", "typed")
+        self.js("""document.querySelector('#strategy [data-field=pay]').value = arguments[0];
           document.querySelector('#strategy [data-action=make]').click();""", TYPED)
         self.browser.wait_for("document.querySelector('#strategy [data-field=status]')"
                               ".textContent.startsWith('Made in')", timeout=120)
+        self.choose("level", str(TYPED_LEVEL))
         return self.js("""return Array.from(document.querySelectorAll(
             '#strategy [data-field=lines] tbody tr [data-field=pattern]'))
             .map((cell) => cell.textContent);""")
@@ -215,7 +221,8 @@ class InstallTest(unittest.TestCase):
         self.play_a_hand()
         # The chart module is fetched only once a typed table asks for it.
         self.assertEqual(self.js(FETCHED_CHART_MODULE), [])
-        made = [line["pattern"] for line in companion.chart(STRATEGY, TYPED, True)["lines"]]
+        made = [line["pattern"] for line in
+                companion.chart(STRATEGY, TYPED, ideas=TYPED_LEVEL)["lines"]]
         self.assertEqual(self.make_typed_chart(), made)
         self.assertEqual(sorted(self.js(FETCHED_CHART_MODULE)),
                          ["chart_module.js", "chart_module.wasm"])

@@ -23,10 +23,12 @@ def shown(hold):
     return decimal6(Fraction(hold["exact"]))
 
 
-def chart(program, pay, simple=False):
-    """The pay table's chart as `chart --json` gives it."""
+def chart(program, pay, simple=False, ideas=None):
+    """The pay table's chart as `chart --json` gives it (with --simple, or
+    --ideas N)."""
     out = subprocess.run([program, "chart", "--pay", pay, "--json"] +
-                         (["--simple"] if simple else []),
+                         (["--simple"] if simple else []) +
+                         (["--ideas", str(ideas)] if ideas is not None else []),
                          check=True, capture_output=True, text=True).stdout
     return json.loads(out, parse_float=str)
 
