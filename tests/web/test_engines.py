@@ -12,9 +12,7 @@ be the same in every engine.
     tests/web/test_engines.py build-web-test/videopoker.html build/videopoker-strategy [ENGINE ...]
 """
 
-import json
 import os
-import subprocess
 import sys
 import time
 import unittest
@@ -24,6 +22,7 @@ from selenium.webdriver.common.keys import Keys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
                                 "browser"))
+import companion  # noqa: E402
 import deck_script  # noqa: E402
 import page_probes  # noqa: E402
 import pulse  # noqa: E402
@@ -89,12 +88,6 @@ SEEN = {}
 
 def close(a, b, tolerance=COLOUR_TOLERANCE):
     return all(abs(p - q) <= tolerance for p, q in zip(a, b))
-
-
-def strategy_holds(cards):
-    out = subprocess.run([STRATEGY, "hold", "--json", *cards], check=True, capture_output=True,
-                         text=True, timeout=60).stdout
-    return json.loads(out, parse_float=str)["holds"]
 
 
 class EngineTest(unittest.TestCase):
@@ -176,12 +169,12 @@ class EngineTest(unittest.TestCase):
     def check_coach(self):
         self.page.wait_for("(document.querySelector('#coach [data-field=summary]') || {})"
                            ".textContent?.startsWith('Hand 1 ')")
-        holds = strategy_holds(JACKS)
+        holds = companion.holds(STRATEGY, JACKS)
         chosen = next(h for h in holds if h["hold"] == ["3D", "7C", "9H"])
         fields = {name: self.js(COACH_FIELD, name) for name in
                   ("chosen-value", "best-value", "cost", "verdict")}
-        self.assertEqual(fields["chosen-value"], chosen["expected_return"])
-        self.assertEqual(fields["best-value"], holds[0]["expected_return"])
+        self.assertEqual(fields["chosen-value"], companion.shown(chosen))
+        self.assertEqual(fields["best-value"], companion.shown(holds[0]))
         return fields
 
     def check_clicks(self):
