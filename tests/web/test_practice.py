@@ -112,6 +112,10 @@ class PracticePage:
         return self.js("const e = document.querySelector('#practice [data-field=\"' + "
                        "arguments[0] + '\"]'); return e ? e.textContent : null;", name)
 
+    def field_value(self, name):
+        return self.js("return document.querySelector('#practice [data-field=\"' + arguments[0] +"
+                       " '\"]').value;", name)
+
     def fields(self, name):
         return self.js("return Array.from(document.querySelectorAll('#practice [data-field=\"' + "
                        "arguments[0] + '\"]')).map((e) => e.textContent);", name)
@@ -196,6 +200,28 @@ class DesktopPracticeTest(unittest.TestCase):
                 self.page.hold_by_keys(mask)
                 self.check_answer(cards, mask, pay)
                 self.page.next_deal()
+
+    def test_the_level_is_the_one_chosen_in_either_place(self):
+        self.page.show()
+        self.assertEqual(self.page.field_value("level"), LEVEL)
+        self.assertEqual(self.js("return VideoPoker.practice.panel.deal.key;"), GAME_CHART)
+        # Chosen in the Strategy view: practised from the next deal on.
+        self.browser.type_without_waiting(Keys.F8)
+        self.browser.wait_for("!VideoPoker.practice.shown")
+        self.js("document.getElementById('strategy-button').click();"
+                "const s = document.querySelector('#strategy [data-field=level]');"
+                "s.value = '6'; s.dispatchEvent(new Event('change'));")
+        self.page.show()
+        self.assertEqual(self.page.field_value("level"), "6")
+        self.assertEqual(self.js("return VideoPoker.practice.panel.deal.key;"), GAME_PAY + " 6")
+        # Chosen here: the level the coach and the Strategy view go by too.
+        self.js("const s = document.querySelector('#practice [data-field=level]');"
+                "s.value = '16'; s.dispatchEvent(new Event('change'));")
+        self.page.wait_for_deal()
+        self.assertEqual(self.js("return VideoPoker.practice.panel.deal.key;"), GAME_PAY + " 16")
+        self.assertEqual(self.js("return localStorage.getItem('videopoker.strategy.level');"), "16")
+        self.assertEqual(self.js("return document.querySelector('#strategy [data-field=level]')"
+                                 ".value;"), "16")
 
     def test_the_game_waits_with_its_stake_while_practice_is_shown(self):
         read = self.js("return vpTest.keysRead();")

@@ -135,10 +135,17 @@
         }
         chosen();
       });
+      // A level chosen in the Strategy view is practised from the next deal
+      // on the game's table, at once where practice is shown.
       this.choice.listen(() => {
         this.levelKey = this.choice.key;
-        if (this.shown && this.tableSelect.value === this.tables[0].key) {
+        if (this.tableSelect.value !== this.tables[0].key) {
+          return;
+        }
+        if (this.shown) {
           this.start();
+        } else {
+          this.deal = null;
         }
       });
       this.useButton.addEventListener('click', () => this.start());
