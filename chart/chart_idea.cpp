@@ -129,6 +129,9 @@ std::optional<HoldPattern> IdeaForm(Idea idea, const HoldPattern& p) {
     case Idea::FourToInsideStraightHigh:
       if (!four_straight || p.ways != 1 || p.high < 3) return std::nullopt;
       return StraightForm(1);
+    case Idea::FourToStraightOutsideOrHigh:
+      if (!four_straight || (p.ways < 2 && p.high < 3)) return std::nullopt;
+      return StraightForm(2);
   }
   return std::nullopt;
 }
@@ -144,7 +147,7 @@ std::vector<IdeaOfHold> IdeasOfHold(const HoldPattern& hold) {
 
 bool MergesIdeas(Idea idea) {
   return idea == Idea::AnyThreeToStraightFlush || idea == Idea::TwoSuitedTenOrHigher ||
-         idea == Idea::FourToInsideStraightHigh;
+         idea == Idea::FourToInsideStraightHigh || idea == Idea::FourToStraightOutsideOrHigh;
 }
 
 bool KeepsLowest(Idea idea) {
@@ -193,6 +196,8 @@ std::string IdeaText(Idea idea, const HoldPattern& form) {
       return "two suited cards Ten or higher";
     case Idea::FourToInsideStraightHigh:
       return "four to an inside straight with three or four high cards";
+    case Idea::FourToStraightOutsideOrHigh:
+      return "four to an outside straight or an inside one with three or four high cards";
   }
   return "";
 }

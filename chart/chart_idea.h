@@ -28,10 +28,11 @@ enum class Idea : std::uint8_t {
   OneHighCard,
   OneHighCardLowest,
   AnyThreeToStraightFlush,
-  TwoSuitedTenOrHigher,      // two suited cards, both Ten or higher
-  FourToInsideStraightHigh,  // with three or four high cards
+  TwoSuitedTenOrHigher,         // two suited cards, both Ten or higher
+  FourToInsideStraightHigh,     // with three or four high cards
+  FourToStraightOutsideOrHigh,  // outside, or inside with three or four high cards
 };
-inline constexpr int kIdeas = 18;
+inline constexpr int kIdeas = 19;
 
 // Three to a straight flush, told by its high cards against its gaps: at
 // least as many high cards as gaps, one fewer, two fewer.

@@ -7,14 +7,15 @@ namespace vp {
 namespace {
 
 // The fields of a line's key, low bits first. The refinement's low bits
-// stand below the pattern and its high bit above the idea, so that exact
-// lines of the first eight refinements keep the numbers they have always had.
+// stand below the pattern and its high bits above the idea, so that exact
+// lines of the first eight refinements keep the numbers they have always had,
+// and lines of the first sixteen fit 32 bits.
 struct KeyField {
   unsigned shift;
   unsigned bits;
 };
 enum Field { kRefinementLow, kPattern, kIdea, kRefinementHigh };
-constexpr std::array<KeyField, 4> kKeyFields = {{{0, 3}, {3, 23}, {26, 5}, {31, 1}}};
+constexpr std::array<KeyField, 4> kKeyFields = {{{0, 3}, {3, 23}, {26, 5}, {31, 2}}};
 
 std::uint64_t Put(Field f, std::uint64_t value) {
   return (value & ((std::uint64_t{1} << kKeyFields[f].bits) - 1)) << kKeyFields[f].shift;

@@ -28,14 +28,34 @@ struct Facts {
   bool nine_thrown = false;
   int lowest_kept = 15;
   bool suit_thrown = false;  // a discard of a kept suit
+  int straight_thrown = 0;   // discards that a straight of the kept ranks could use
+  bool face_thrown = false;  // a Jack, Queen or King discarded, of a rank not kept
 };
+
+// The ranks (bit r for rank r, the Ace 14) of some straight that holds every
+// kept rank; the Ace plays low in A-2-3-4-5.
+unsigned StraightNeeds(unsigned kept_ranks) {
+  constexpr int kLowestStart = 1;
+  constexpr int kHighestStart = 10;
+  unsigned needs = 0;
+  for (int low = kLowestStart; low <= kHighestStart; ++low) {
+    unsigned straight = ((1u << 5) - 1) << low;
+    if (low == kLowestStart) straight = (straight & ~2u) | (1u << kAce);
+    if ((kept_ranks & ~straight) == 0) needs |= straight;
+  }
+  return needs;
+}
 
 Facts Look(const DealtCards& hand, unsigned hold) {
   Facts f;
   unsigned kept_suits = 0;
+  unsigned kept_ranks = 0;
   for (int i = 0; i < 5; ++i) {
-    if (((hold >> i) & 1u) != 0) kept_suits |= 1u << SuitOf(hand[i]);
+    if (((hold >> i) & 1u) == 0) continue;
+    kept_suits |= 1u << SuitOf(hand[i]);
+    kept_ranks |= 1u << AceHighRank(hand[i]);
   }
+  const unsigned needs = StraightNeeds(kept_ranks);
   for (int i = 0; i < 5; ++i) {
     const int rank = AceHighRank(hand[i]);
     if (((hold >> i) & 1u) != 0) {
@@ -47,6 +67,9 @@ Facts Look(const DealtCards& hand, unsigned hold) {
       f.ten_thrown = f.ten_thrown || rank == kTen;
       f.nine_thrown = f.nine_thrown || rank == kTen - 1;
       f.suit_thrown = f.suit_thrown || ((kept_suits >> SuitOf(hand[i])) & 1u) != 0;
+      f.straight_thrown += static_cast<int>((needs >> rank) & 1u);
+      f.face_thrown =
+          f.face_thrown || (rank > kTen && rank < kAce && ((kept_ranks >> rank) & 1u) == 0);
     }
   }
   return f;
@@ -69,11 +92,23 @@ unsigned RefinementsOfHold(const DealtCards& hand, unsigned hold, const HoldPatt
                               : Refinement::NoFlushPenaltyThrownAway);
   }
   if (named && !f.ten_kept && f.ten_thrown) bits |= Bit(Refinement::TenThrownAway);
-  if (named && f.nine_thrown) bits |= Bit(Refinement::NineThrownAway);
+  if ((named || p.shape == Shape::StraightDraw) && f.nine_thrown) {
+    bits |= Bit(Refinement::NineThrownAway);
+  }
   if (!named && f.ten_kept && f.ace_kept) bits |= Bit(Refinement::WithTenAndAce);
   if (p.shape == Shape::RoyalDraw) {
     if (!f.ten_kept) bits |= Bit(Refinement::WithoutTen);
     if (!f.ace_kept) bits |= Bit(Refinement::WithoutAce);
+  }
+  if (p.shape == Shape::HighCards || (p.shape == Shape::RoyalDraw && p.kept == 3)) {
+    bits |= Bit(f.straight_thrown > 0 ? Refinement::StraightPenaltyThrownAway
+                                      : Refinement::NoStraightPenaltyThrownAway);
+    bits |= Bit(f.straight_thrown >= 2 ? Refinement::TwoStraightPenaltiesThrownAway
+                                       : Refinement::FewerThanTwoStraightPenalties);
+  }
+  const bool three_to_flush = p.shape == Shape::FlushDraw && p.kept == 3;
+  if ((p.shape == Shape::HighCards || three_to_flush) && f.face_thrown) {
+    bits |= Bit(Refinement::FaceCardThrownAway);
   }
   const bool straight_draw = p.shape == Shape::StraightFlushDraw || p.shape == Shape::StraightDraw;
   constexpr int kSeven = 7;
@@ -100,7 +135,12 @@ std::string_view RefinementText(Refinement refinement) {
       "lowest card a nine",
       "lowest card a ten",
       "without a ten",
-      "without an ace"};
+      "without an ace",
+      "with a straight penalty card thrown away",
+      "with no straight penalty card thrown away",
+      "with two straight penalty cards thrown away",
+      "with a face card thrown away",
+      "with fewer than two straight penalty cards thrown away"};
   return kTexts[static_cast<std::size_t>(refinement)];
 }
 

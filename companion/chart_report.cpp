@@ -84,7 +84,9 @@ void WriteChartText(std::ostream& out, const MadeChart& made, const std::string&
                              "line with several parts, the first part that fits. ") +
                  kChartTieRule +
                  " High cards are Jacks, Queens, Kings and Aces; a flush penalty card is a card "
-                 "thrown away of a suit kept. Cost: the return lost against perfect play per "
+                 "thrown away of a suit kept, a straight penalty card one of a rank that a "
+                 "straight holding every card kept uses. Cost: the return lost against perfect "
+                 "play per "
                  "coin bet, over all deals; in the example, a minus marks a card thrown away.")
       << "\n";
   WriteRows(out, rows, f);

@@ -1,5 +1,5 @@
 // The chart module: the chart search in a module of its own, which the page
-// loads only when a typed pay table asks for its ladder, or practice opens.
+// loads only when a typed pay table asks for its charts.
 
 #include <emscripten.h>
 

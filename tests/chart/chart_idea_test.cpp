@@ -68,6 +68,13 @@ constexpr IdeaCase kIdeaCases[] = {
     {"9H JD QC KS 3H", "11110", I::FourToInsideStraightHigh, true, "9-J-Q-K, three"},
     {"8H TD JC QS 3H", "11110", I::FourToInsideStraightHigh, false, "8-T-J-Q, two"},
     {"AH 2D 3C 4S KH", "11110", I::FourToInsideStraightHigh, false, "A-2-3-4, one"},
+    {"5H 6D 7C 8S KH", "11110", I::FourToStraightOutsideOrHigh, true, "5-6-7-8, outside"},
+    {"9H JD QC KS 3H", "11110", I::FourToStraightOutsideOrHigh, true, "9-J-Q-K, three high"},
+    {"8H TD JC QS 3H", "11110", I::FourToStraightOutsideOrHigh, false, "8-T-J-Q, two high"},
+    {"AH 2D 3C 4S KH", "11110", I::FourToStraightOutsideOrHigh, false, "A-2-3-4, inside"},
+    {"9H TD JC QS 3H", "11110", I::FourToStraightOutsideOrHigh, true, "9-T-J-Q, outside"},
+    {"5H 6H 7H 8H KD", "11110", I::FourToStraightOutsideOrHigh, false,
+     "suited: a straight flush draw"},
     {"JH 2H 5C 4S 9D", "10000", I::OneHighCard, true, "a Jack"},
     {"TH 2H 5C 4S 9D", "10000", I::OneHighCard, false, "a Ten"},
 };

@@ -35,7 +35,13 @@ TEST(ProgramChart, PrintsTheGameTablesChartBesidePerfectPlay) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out.rfind("Full strategy chart for the pay table 1,2,3,4,6,9,25,50,250", 0), 0u);
   EXPECT_NE(run.out.find("Return with perfect play: 0.983735\n"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("Return with the chart:    0.98372"), std::string::npos) << run.out;
+  // The full chart of the game's table plays perfectly: its return, to six
+  // decimals, is perfect play's, within one in the last place.
+  std::smatch chart_return;
+  ASSERT_TRUE(std::regex_search(run.out, chart_return,
+                                std::regex(R"(Return with the chart:    (0\.\d{6}) )")))
+      << run.out;
+  EXPECT_NEAR(std::stod(chart_return[1]), 0.983735, 0.0000011);
   const std::size_t rows = ChartRows(run.out);
   EXPECT_GE(rows, 20u) << run.out;
   EXPECT_LE(rows, 40u) << run.out;

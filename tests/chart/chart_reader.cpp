@@ -40,6 +40,8 @@ struct ChartReader::Kept {
   bool penalty = false;     // a discard of a kept suit
   bool ten_thrown = false;  // a Ten discarded
   bool nine_thrown = false;
+  int straight_penalties = 0;  // discards of a rank that a straight of the kept cards uses
+  bool face_thrown = false;    // a Jack, Queen or King discarded, of a rank not kept
   int suit_discards = 0;
   int draw = 0;      // the Draw the legend reads the cards as
   std::string made;  // the made hand kept exactly, or ""
@@ -80,6 +82,21 @@ Kept KeptOf(const DealtCards& hand, unsigned hold) {
     k.nine_thrown = k.nine_thrown || rank == 9;
   }
   std::sort(k.ranks_high_first.rbegin(), k.ranks_high_first.rend());
+  const auto in_straight = [](int rank, int low) {
+    return (rank >= low && rank <= low + 4) || (rank == 14 && low == 1);
+  };
+  for (int i = 0; i < 5; ++i) {
+    const int thrown = RankHigh(hand[i]);
+    if (((hold >> i) & 1u) != 0) continue;
+    k.face_thrown = k.face_thrown || (thrown >= 11 && thrown <= 13 && !k.Has(thrown));
+    bool penalty = false;
+    for (int low = 1; low <= 10; ++low) {
+      bool all = in_straight(thrown, low);
+      for (int rank = 2; rank <= 14; ++rank) all = all && (!k.Has(rank) || in_straight(rank, low));
+      penalty = penalty || all;
+    }
+    k.straight_penalties += penalty ? 1 : 0;
+  }
   for (int low = 1; low <= 10; ++low) {
     bool holds = true;
     for (int rank = 2; rank <= 14; ++rank) {
@@ -295,6 +312,10 @@ Test ReadGeneralDraw(const std::string& base) {
        [](const Kept& k, Draw d) {
          return d == Draw::Straight && k.count == 4 && k.straights == 1 && k.high >= 3;
        }},
+      {"four to an outside straight or an inside one with three or four high cards",
+       [](const Kept& k, Draw d) {
+         return d == Draw::Straight && k.count == 4 && (k.straights == 2 || k.high >= 3);
+       }},
       {"draw five (throw every card away)", [](const Kept& k, Draw) { return k.count == 0; }},
   };
   const auto it = kIdeas.find(base);
@@ -395,6 +416,15 @@ Test ReadRefinement(const std::string& refinement) {
       {"with no flush penalty card thrown away", [](const Kept& k) { return !k.penalty; }},
       {"with a ten thrown away", [](const Kept& k) { return k.ten_thrown && !k.Has(10); }},
       {"with a nine thrown away", [](const Kept& k) { return k.nine_thrown; }},
+      {"with a straight penalty card thrown away",
+       [](const Kept& k) { return k.straight_penalties > 0; }},
+      {"with no straight penalty card thrown away",
+       [](const Kept& k) { return k.straight_penalties == 0; }},
+      {"with two straight penalty cards thrown away",
+       [](const Kept& k) { return k.straight_penalties >= 2; }},
+      {"with a face card thrown away", [](const Kept& k) { return k.face_thrown; }},
+      {"with fewer than two straight penalty cards thrown away",
+       [](const Kept& k) { return k.straight_penalties < 2; }},
   };
   const auto it = kRefinements.find(refinement);
   if (it == kRefinements.end()) throw std::invalid_argument("no such refinement: " + refinement);
@@ -423,21 +453,27 @@ bool Rather(const Kept& a, const Kept& b, bool lowest) {
   return a.suit_discards < b.suit_discards;
 }
 
-const std::vector<std::string> kRefinementWords = {"with a ten and an ace",
-                                                   "with a ten",
-                                                   "with an ace",
-                                                   "with a high card",
-                                                   "without a high card",
-                                                   "with a flush penalty card thrown away",
-                                                   "with no flush penalty card thrown away",
-                                                   "with a ten thrown away",
-                                                   "with a nine thrown away",
-                                                   "lowest card a seven",
-                                                   "lowest card an eight",
-                                                   "lowest card a nine",
-                                                   "lowest card a ten",
-                                                   "without a ten",
-                                                   "without an ace"};
+const std::vector<std::string> kRefinementWords = {
+    "with a ten and an ace",
+    "with a ten",
+    "with an ace",
+    "with a high card",
+    "without a high card",
+    "with a flush penalty card thrown away",
+    "with no flush penalty card thrown away",
+    "with a straight penalty card thrown away",
+    "with no straight penalty card thrown away",
+    "with two straight penalty cards thrown away",
+    "with a face card thrown away",
+    "with fewer than two straight penalty cards thrown away",
+    "with a ten thrown away",
+    "with a nine thrown away",
+    "lowest card a seven",
+    "lowest card an eight",
+    "lowest card a nine",
+    "lowest card a ten",
+    "without a ten",
+    "without an ace"};
 
 ChartReader::Part PartOf(const std::string& words) {
   ChartReader::Part part{words, "", false, nullptr};

@@ -46,6 +46,12 @@ constexpr OrderCase kOrderCases[] = {
     {"TH JH 3C 5D 8S", "a suited ten with a face card"},
     {"AH 2H 3H QS JS", "two suited high cards before A-2-3 suited, two gaps"},
     {"7H 7D 7C 2S KD", "three of a kind"},
+    {"2C TC TD JC AC",
+     "four to a flush before three to a royal with a ten, an ace and a "
+     "straight penalty card"},
+    {"9S JD QD KC AC", "AKQJ before suited QJ when a nine is thrown away"},
+    {"7H 9H JH QD KC", "three to a straight flush, lowest card a seven, before KQJ9"},
+    {"3D 6C 9S TC KC", "King alone before suited KT with a nine thrown away"},
 };
 
 TEST(NineSixChart, PlaysTheWellKnownLinesInTheirOrder) {

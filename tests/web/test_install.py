@@ -3,7 +3,7 @@
 tools/serve-site serves it: installable by the browser's own checks, with
 its manifest's name and icons; after one visit it starts and plays with the
 server gone and the network cut off, the Strategy view making a typed
-table's chart with the chart module fetched only then, and practice with its
+table's ladder with the chart module fetched only then, and practice with its
 scripts fetched only when it opens; a second build
 replaces the first at the next start with none of the first left; the page
 opened as one file from disk needs nothing beside it, practice included; installed, the page
@@ -44,12 +44,9 @@ BUILD_ID = "return document.querySelector('meta[name=\"videopoker-build\"]').con
 CONTROLLED = "navigator.serviceWorker && navigator.serviceWorker.controller !== null"
 CACHES = ("const done = arguments[arguments.length - 1];"
           "caches.keys().then(done, (e) => done(String(e)));")
-FETCHED_CHART_MODULE = ("return performance.getEntriesByType('resource')"
-                        ".map((e) => e.name.split('/').pop())"
-                        ".filter((name) => name.startsWith('chart_module'));")
-FETCHED_PRACTICE = ("return performance.getEntriesByType('resource')"
-                    ".map((e) => e.name.split('/').pop())"
-                    ".filter((name) => name.startsWith('practice'));")
+FETCHED = ("return performance.getEntriesByType('resource')"
+           ".map((e) => e.name.split('/').pop())"
+           ".filter((name) => name.startsWith(arguments[0]));")
 PRACTICE_DEALT = ("VideoPoker.practice.panel !== null && VideoPoker.practice.panel.deal !== null"
                   " && !VideoPoker.practice.panel.busy")
 CHART_SCRIPT = ("const done = arguments[arguments.length - 1];"
@@ -169,6 +166,8 @@ class InstallTest(unittest.TestCase):
         """Makes the typed table's ladder and returns the patterns of its
         level of TYPED_LEVEL ideas."""
         self.js("document.getElementById('strategy-button').click();")
+        # The view comes with the page's later scripts, kept by the worker.
+        self.browser.wait_for("document.querySelector('#strategy [data-field=table]')")
         self.choose("table", "typed")
         self.js("""document.querySelector('#strategy [data-field=pay]').value = arguments[0];
           document.querySelector('#strategy [data-action=make]').click();""", TYPED)
@@ -218,19 +217,23 @@ class InstallTest(unittest.TestCase):
         self.browser.wait_for("VideoPoker.runner.module !== null")
         self.assertTrue(self.js("return " + CONTROLLED + ";"))
         self.assertEqual(self.js("return document.getElementById('console').textContent;"), "")
+        # The Strategy view and the charts come after the first table (here
+        # with the first hand, for the trainer's chart lines), from the cache.
+        self.assertEqual(self.js(FETCHED, "strategy_parts"), [])
         self.play_a_hand()
         # The chart module is fetched only once a typed table asks for it.
-        self.assertEqual(self.js(FETCHED_CHART_MODULE), [])
+        self.assertEqual(self.js(FETCHED, "chart_module"), [])
         made = [line["pattern"] for line in
                 companion.chart(STRATEGY, TYPED, ideas=TYPED_LEVEL)["lines"]]
         self.assertEqual(self.make_typed_chart(), made)
-        self.assertEqual(sorted(self.js(FETCHED_CHART_MODULE)),
+        self.assertEqual(sorted(self.js(FETCHED, "chart_module")),
                          ["chart_module.js", "chart_module.wasm"])
+        self.assertEqual(self.js(FETCHED, "strategy_parts"), ["strategy_parts.js"])
         # Practice's scripts are fetched only when it is first opened.
-        self.assertEqual(self.js(FETCHED_PRACTICE), [])
+        self.assertEqual(self.js(FETCHED, "practice"), [])
         self.js("document.getElementById('practice-button').click();")
         self.browser.wait_for(PRACTICE_DEALT, timeout=60)
-        self.assertEqual(self.js(FETCHED_PRACTICE), ["practice_part.js"])
+        self.assertEqual(self.js(FETCHED, "practice"), ["practice_part.js"])
 
     def test_a_second_build_replaces_the_first_at_the_next_start(self):
         self.visit_until_kept()

@@ -208,8 +208,10 @@ class DesktopPracticeTest(unittest.TestCase):
         # Chosen in the Strategy view: practised from the next deal on.
         self.browser.type_without_waiting(Keys.F8)
         self.browser.wait_for("!VideoPoker.practice.shown")
-        self.js("document.getElementById('strategy-button').click();"
-                "const s = document.querySelector('#strategy [data-field=level]');"
+        self.js("document.getElementById('strategy-button').click();")
+        # The view comes with the page's later scripts.
+        self.browser.wait_for("document.querySelector('#strategy [data-field=level]')")
+        self.js("const s = document.querySelector('#strategy [data-field=level]');"
                 "s.value = '6'; s.dispatchEvent(new Event('change'));")
         self.page.show()
         self.assertEqual(self.page.field_value("level"), "6")

@@ -165,6 +165,12 @@ class StrategyViewTest(unittest.TestCase):
         self.browser.open(PAGE)
         self.browser.wait_for_key_wait(0)
         self.browser.wait_for("VideoPoker.runner.module !== null")
+        self.wait_for_a_kept_view()
+
+    def wait_for_a_kept_view(self):
+        """A view left shown comes back with the page's later scripts."""
+        self.browser.wait_for("VideoPoker.strategy.view !== null || localStorage.getItem("
+                              "'videopoker.strategy.shown') !== 'shown'")
 
     def js(self, script, *arguments):
         return self.browser.js(script, *arguments)
@@ -217,6 +223,7 @@ class StrategyViewTest(unittest.TestCase):
         self.assertTrue(self.shown())
         self.browser.open(PAGE)
         self.browser.wait_for_key_wait(0)
+        self.wait_for_a_kept_view()
         self.assertTrue(self.shown())
         self.js("document.getElementById('strategy-button').click();")
         self.assertFalse(self.shown())
@@ -268,7 +275,7 @@ class StrategyViewTest(unittest.TestCase):
         self.make_typed(TYPED)
         eight = TABLES[2][1]
         self.choose("8/5", full_key(eight))
-        self.browser.wait_for("VideoPoker.strategy.lastMakeMs !== undefined", timeout=120)
+        self.browser.wait_for("VideoPoker.strategy.view.lastMakeMs !== undefined", timeout=120)
         self.assertEqual(self.text("status"), "")
         self.assert_shows(program_chart(eight))
         self.choose("typed", "12")
@@ -446,6 +453,7 @@ class StrategyViewTest(unittest.TestCase):
         self.assertEqual(self.js("return localStorage.getItem(arguments[0]);", LEVEL_KEY), "12")
         self.browser.open(PAGE)
         self.browser.wait_for_key_wait(0)
+        self.wait_for_a_kept_view()
         self.assertEqual(self.text_value("level"), "12")
         self.assertEqual([p["level"] for p in self.ladder() if p["chosen"]], ["12"])
         full = full_key(GAME)
@@ -453,8 +461,9 @@ class StrategyViewTest(unittest.TestCase):
                        "9" * 400]:
             with self.subTest(stored=stored[:20]):
                 self.open_with(stored)
+                self.toggle_by_f4()
                 self.assertEqual(self.text_value("level"), full)
-                self.assertEqual(self.js("return VideoPoker.strategy.choice.key;"), full)
+                self.assertEqual(self.js("return VideoPoker.strategy.view.choice.key;"), full)
                 self.assertEqual(self.severe_logs(), [])
 
     def text_value(self, field):

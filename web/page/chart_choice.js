@@ -126,19 +126,5 @@
     }
   };
 
-  // The choice over the charts the page carries; null where it carries none.
-  vp.installChartChoice = function installChartChoice() {
-    if (!Array.isArray(vp.chartTables) || vp.chartTables.length === 0) {
-      return null;
-    }
-    let storage = null;
-    try {
-      storage = globalThis.localStorage || null;
-    } catch (error) {
-      // Storage turned off: the choice lasts this visit.
-    }
-    return new vp.ChartChoice(vp.chartTables, storage);
-  };
-
   vp.chartChoice = { keyOf, levelName, levelOf, legendOf, chartWords };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

@@ -100,6 +100,20 @@
       this.button.setAttribute('aria-pressed', shown ? 'true' : 'false');
       if (shown) {
         this.queueRefresh();
+        this.askForCharts();
+      }
+    }
+
+    // The chart line comes with the page's later scripts: asked for once the
+    // coach is shown, the verdict shown again once they have come.
+    askForCharts() {
+      if (this.chartChoice && this.chartChoice.choice === null) {
+        this.chartChoice.ready().then(() => {
+          const shown = this.shownHand;
+          if (this.shown && shown && shown.module === this.runner.module) {
+            this.showHand(shown.hand, shown.number, this.chartChoice.latest(shown.module));
+          }
+        }, () => {});
       }
     }
 
@@ -147,6 +161,7 @@
       const hand = priced > 0 ? coach.latest() : null;
       const { tally } = coach.tally();
       if (hand !== null) {
+        this.shownHand = { module, hand, number: tally.hands };
         this.showHand(hand, tally.hands,
           this.chartChoice ? this.chartChoice.latest(module) : null);
       }
@@ -159,6 +174,7 @@
     }
 
     clear() {
+      this.shownHand = null;  // { module, hand, number } of the verdict shown
       this.latest.replaceChildren(view.element('p', {
         class: 'coach-waiting', text: 'Play a hand: the coach shows it here after the draw.',
       }));

@@ -141,18 +141,28 @@
       title: 'Practise holds without playing (F8)' }, ['Practice',
       vp.coachMarkup.element('span', { class: 'practice-key', text: ' (F8)' })]);
     bar.insertBefore(button, document.getElementById('full-screen'));
+    // Practice stands on the charts the page carries and their choice, which
+    // come with the page's later scripts.
+    let chosen = null;
+    const withCharts = () => Promise.all([choice.ready(), loadPart()]).then(([ready, text]) => {
+      if (ready === null) {
+        throw new Error('this page carries no charts');
+      }
+      chosen = ready;
+      return text;
+    });
+    const view = () => (strategy ? strategy.bring() : Promise.reject(new Error('no Strategy view')));
     const door = new vp.PracticeDoor({
-      root, button, loadPart,
+      root, button, loadPart: withCharts,
       make: () => new vp.Practice({
         root, button, module: new vp.PracticeModule(loadModule),
         store: new vp.PracticeStore(storageOrNull()),
-        picker: new vp.PracticePicker(Math.random), tables: vp.chartTables, choice,
-        ladder: (pay) => (strategy ? strategy.typedLadder(pay) :
-          Promise.reject(new Error('no chart search on this page'))),
+        picker: new vp.PracticePicker(Math.random), tables: vp.chartTables, choice: chosen,
+        ladder: (pay) => view().then((shown) => shown.typedLadder(pay)),
         history: () => trainerHands(trainer),
         changed: () => {
-          if (strategy && strategy.shown) {
-            strategy.showChosen();
+          if (strategy && strategy.view !== null && strategy.view.shown) {
+            strategy.view.showChosen();
           }
         },
       }),
@@ -178,10 +188,12 @@
       }
     }, { capture: true });
     if (strategy) {
-      strategy.markLines((body, pay, level) => door.markLearnt(body, pay, level, strategy));
-      if (strategy.shown) {
-        strategy.showChosen();
-      }
+      strategy.withView((shown) => {
+        shown.markLines((body, pay, level) => door.markLearnt(body, pay, level, shown));
+        if (shown.shown) {
+          shown.showChosen();
+        }
+      });
     }
     return door;
   };

@@ -11,7 +11,6 @@
 (function (vp) {
   'use strict';
 
-  const STORAGE_KEY = 'videopoker.strategy.shown';
   const TYPED = 'typed';
   const TYPED_IDEAS = 24;  // a typed table's ladder is made up to this many ideas
   const SUIT_SYMBOLS = { H: '\u2665', D: '\u2666', C: '\u2663', S: '\u2660' };
@@ -23,35 +22,13 @@
     return vp.coachMarkup.element(tag, attributes, children);
   }
 
-  function storage() {
-    try {
-      return globalThis.localStorage || null;
-    } catch (error) {
-      return null;
+  // A tap leaves no focus; a key keeps it.
+  function tapped(event) {
+    if (event.detail > 0) {
+      event.currentTarget.blur();
     }
   }
 
-  // A browser with storage turned off throws on any use of it: the choice is
-  // then kept for this visit only.
-  function storedChoice() {
-    try {
-      const kept = storage();
-      return kept !== null && kept.getItem(STORAGE_KEY) === 'shown';
-    } catch (error) {
-      return false;
-    }
-  }
-
-  function storeChoice(shown) {
-    try {
-      const kept = storage();
-      if (kept !== null) {
-        kept.setItem(STORAGE_KEY, shown ? 'shown' : 'hidden');
-      }
-    } catch (error) {
-      // Not kept.
-    }
-  }
 
   const REFUSED = 'A pay table is nine whole numbers from 0 to ' + LARGEST_MULTIPLIER +
     ', separated by commas: ' + PAY_HANDS + '.';
@@ -77,13 +54,6 @@
         text: (kept ? '' : '\u2212') + (name[0] === 'T' ? '10' : name[0]) + SUIT_SYMBOLS[name[1]],
       });
     }));
-  }
-
-  // A tap leaves no focus on a control; a key keeps it there.
-  function leaveNoFocus(event) {
-    if (event.detail > 0) {
-      event.currentTarget.blur();
-    }
   }
 
   const markup = {
@@ -154,7 +124,7 @@
       this.deals = 0;          // hands dealt or ended: a count that tells a read out of date
       this.decision = null;    // where the chosen chart decides it
       this.build();
-      this.show(storedChoice());
+      this.show(vp.strategyShown.stored());
     }
 
     build() {
@@ -198,21 +168,21 @@
 
     listenToControls() {
       this.tableSelect.addEventListener('change', (event) => {
-        leaveNoFocus(event);
+        tapped(event);
         this.showChosen();
       });
       this.levelSelect.addEventListener('change', (event) => {
-        leaveNoFocus(event);
+        tapped(event);
         this.shownKey = this.levelSelect.value;
         this.choice.choose(this.shownKey);
         this.showChosen();
       });
       this.printButton.addEventListener('click', (event) => {
-        leaveNoFocus(event);
+        tapped(event);
         window.print();
       });
       this.makeButton.addEventListener('click', (event) => {
-        leaveNoFocus(event);
+        tapped(event);
         this.makeTyped();
       });
       this.payInput.addEventListener('keydown', (event) => {
@@ -222,7 +192,7 @@
         }
       });
       this.button.addEventListener('click', (event) => {
-        leaveNoFocus(event);
+        tapped(event);
         this.toggle();
       });
     }
@@ -234,7 +204,7 @@
 
     toggle() {
       this.show(!this.shown);
-      storeChoice(this.shown);
+      vp.strategyShown.store(this.shown);
     }
 
     show(shown) {
@@ -399,59 +369,5 @@
         }
       });
     }
-  };
-
-  // Puts the Strategy view beside the table, its button in the title bar and
-  // its pocket card at the end of the page, where only print shows it.
-  // loadChartModule: () => a promise of the chart module's { script, wasm }.
-  vp.installStrategyView = function installStrategyView(loadChartModule, runner, choice) {
-    const layout = document.getElementById('layout');
-    const bar = document.querySelector('header.bar');
-    if (layout === null || bar === null || !Array.isArray(vp.chartTables) || choice === null) {
-      return null;
-    }
-    const root = element('aside', { id: 'strategy', 'aria-label': 'Strategy chart' });
-    layout.append(root);
-    const pocket = element('section', { class: 'strategy-pocket', 'data-field': 'pocket',
-      'aria-label': 'The chart as a pocket card, for printing' });
-    document.body.append(pocket);
-    const button = element('button', {
-      type: 'button', id: 'strategy-button', 'aria-controls': 'strategy',
-      title: 'Show or hide the strategy chart (F4)', text: 'Strategy (F4)',
-    });
-    bar.insertBefore(button, document.getElementById('full-screen'));
-    const view = new vp.StrategyView({
-      root, button, pocket, tables: vp.chartTables, maker: new vp.ChartMaker(loadChartModule), choice,
-    });
-    // Read once the game waits for its first hold key, so that the search of
-    // the hand's holds never holds up the cards being turned up.
-    let dealt = null;  // { module, cards, deal } of the hand dealt, till then
-    runner.keyboard.onWaiting(() => {
-      if (dealt !== null && dealt.deal === view.deals && runner.module === dealt.module) {
-        view.dealt(dealt.module, dealt.cards);
-      }
-      dealt = null;
-    });
-    runner.listen({
-      dealt: (event) => {
-        view.handEnded();
-        dealt = { module: runner.module, cards: event.cards.map(Number), deal: view.deals };
-      },
-      holdsEnded: () => view.handEnded(),
-      result: () => view.handEnded(),
-      started: () => view.handEnded(),
-    });
-    // F4 belongs to the page: caught before the game's keyboard (which
-    // listens on the window too, but not while capturing) would pass it on.
-    window.addEventListener('keydown', (event) => {
-      if (event.key === 'F4' && !event.ctrlKey && !event.altKey && !event.metaKey) {
-        event.preventDefault();
-        event.stopPropagation();
-        if (!event.repeat) {
-          view.toggle();
-        }
-      }
-    }, { capture: true });
-    return view;
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

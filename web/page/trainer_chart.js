@@ -33,6 +33,8 @@
     return { low, high };
   }
 
+  vp.svgElement = svg;  // the Strategy view's ladder draws with it too
+
   // What the picture shows in words: each line from its first value to its last.
   function described(chart, series) {
     if (series.length === 0) {
@@ -42,8 +44,6 @@
       chart.format(s.points[0][1]) + ' to ' + chart.format(s.points[s.points.length - 1][1]))
       .join('; ');
   }
-
-  vp.svgElement = svg;  // the Strategy view's ladder draws with it too
 
   // chart: { label, series: [{ name, className, points: [[x, y], ...] }],
   //          format(y) -> text }

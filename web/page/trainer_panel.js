@@ -40,6 +40,11 @@
     for (const listener of [warning, hint, statistics, pictures]) {
       runner.listen(listener);
     }
+    if (chartChoice) {
+      // The hint and the warning may speak by the chart from the first hand
+      // dealt: its charts are asked for then, after the first table.
+      runner.listen({ dealt: () => chartChoice.ready().catch(() => {}) });
+    }
     return { settings, stats, advice, warning, hint, statistics, pictures };
   };
 

@@ -262,8 +262,6 @@
   }
 
   const holdNames = (dealt, mask) => dealt.filter((_, i) => (mask >> i) & 1);
-  // A mistake's kind as the coach named it; a record keeps one of some words.
-  const kindOf = (hand) => (isText(hand.kind) ? hand.kind : 'a mistake of no kind named');
   const spoken = (words) => words.join('; ').replace(/^./, (c) => c.toUpperCase()) + '.';
 
   function newId() {
@@ -388,8 +386,8 @@
     }
 
     // hand: { dealt (names), made (names), hold, best (masks), bet, won,
-    //         result, category, chosenValue, bestValue (a coin), mistake,
-    //         kind (the mistake's, in the chart's words), betCost (quarters) }
+    //         result, category, chosenValue, bestValue (a coin), mistake, kind
+    //         (the mistake's, in the chart's words), betCost (quarters) }
     record(hand) {
       this.readStored();
       // Later than every hand before it, so that the order is the order played.
@@ -402,7 +400,7 @@
         made: hand.made.slice(), heldValue: hand.chosenValue, bestValue: hand.bestValue,
         bet: hand.bet, won: hand.won, cost: Math.max(0, hand.betCost),
         mistake: hand.mistake,
-        kind: hand.mistake ? kindOf(hand) : null,
+        kind: hand.mistake ? hand.kind : null,
         result: hand.result, category: hand.category,
       };
       this.store.hands.push(record);

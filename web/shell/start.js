@@ -40,12 +40,15 @@
     () => speaker.seen(document.visibilityState === 'visible'));
   vp.showFullScreenKeys(element('full-screen-keys'), navigator);
   vp.showInstalled(window);
-  const chartChoice = vp.installChartChoice();
+  // The Strategy view and the charts the coach and the trainer speak by come
+  // later, the first time they are asked for.
+  const strategyParts = () => vp.lateScript('strategy_parts');
+  const chartChoice = vp.installChartChoice(strategyParts);
   const coach = vp.installCoachPanel(runner, chartChoice);
   const trainer = vp.installTrainer(runner, speaker, coach, moment, chartChoice);
   const touch = vp.installTouchPlay(runner, moment, toggleFullScreen);
   const chartModule = () => vp.moduleParts('chart_module');
-  const strategy = vp.installStrategyView(chartModule, runner, chartChoice);
+  const strategy = vp.installStrategyView(strategyParts, chartModule, runner, chartChoice);
   const practice = vp.installPractice(runner, chartModule, trainer, strategy, chartChoice);
   keyboard.attach(window);
   // The parts, for whatever the page was built with beside its own (the

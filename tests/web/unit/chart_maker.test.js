@@ -23,7 +23,7 @@ function load(globals) {
 
 const WASM = new Uint8Array([0, 97, 115, 109]).buffer;
 
-// The chart module's parts: a script whose factory's module makes a chart
+// The chart module's parts: a script whose factory's module makes a ladder
 // naming what it was asked, and counts in `made` the modules made with what.
 function standInModule(made) {
   const script = `var createChartModule = (options) => {
