@@ -1,5 +1,6 @@
 #include "chart/chart.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vp {
@@ -20,6 +21,13 @@ ChartDecision DecideByFacts(const std::vector<ChartLine>& lines,
     if (chosen) return {line, *chosen};
   }
   return {lines.size(), 0};
+}
+
+std::size_t FirstLineFitting(const std::vector<ChartLine>& lines, const HoldFacts& facts) {
+  const auto fits = [&](const ChartLine& line) {
+    return line.Fits(facts.pattern, facts.refinements);
+  };
+  return static_cast<std::size_t>(std::find_if(lines.begin(), lines.end(), fits) - lines.begin());
 }
 
 }  // namespace vp

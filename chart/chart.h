@@ -36,4 +36,8 @@ ChartDecision Decide(const Chart& chart, const DealtCards& hand);
 ChartDecision DecideByFacts(const std::vector<ChartLine>& lines,
                             const std::array<HoldFacts, kHolds>& facts);
 
+// The first line a hold fits (its place, 0 for the first), or the number of
+// lines when it fits none.
+std::size_t FirstLineFitting(const std::vector<ChartLine>& lines, const HoldFacts& facts);
+
 }  // namespace vp

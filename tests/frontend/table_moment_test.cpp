@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/play_table.h"
+#include "graphics/graph.h"
+#include "tests/support/scripted_platform.h"
+#include "tests/table/reference_paint.h"
+
 namespace vp::test {
 namespace {
 
@@ -74,6 +79,27 @@ TEST(TableMoment, EveryStageToldIsANewTurnButFramesAndHoldsAreNot) {
   next_turn();
   moment.Ended();
   next_turn();
+}
+
+// The bet the space bar repeats ("Same bet") lasts as long as the game: each
+// game has a moment of its own (the page starts a new module for a new
+// game), which knows no bet until that game's first.
+TEST(TableMoment, TheLastBetLastsTheGameAndANewGameKnowsNone) {
+  EventLog log;
+  ScriptedPlatform first_platform(log);
+  first_platform.PushKeys({'5', 13, 'x', 27});
+  TableMoment first;
+  PlayTable(MemoryDriver(), first_platform, first);
+  EXPECT_EQ(first.CurrentStage(), TableMoment::Stage::Ended);
+  EXPECT_EQ(first.Bet(), 5) << "kept through the next prompt of the game";
+
+  ScriptedPlatform next_platform(log);
+  next_platform.PushKeys({27});
+  TableMoment next;
+  PlayTable(MemoryDriver(), next_platform, next);
+  EXPECT_EQ(next.CurrentStage(), TableMoment::Stage::Ended);
+  EXPECT_EQ(next.Bet(), 0) << "a new game's space bar repeats no bet";
+  EXPECT_EQ(next.Stake(), 40);
 }
 
 TEST(TableMoment, EachStageHasThePagesName) {

@@ -3,9 +3,10 @@
 tools/serve-site serves it: installable by the browser's own checks, with
 its manifest's name and icons; after one visit it starts and plays with the
 server gone and the network cut off, the Strategy view making a typed
-table's ladder with the chart module fetched only then; a second build
+table's ladder with the chart module fetched only then, and practice with its
+scripts fetched only when it opens; a second build
 replaces the first at the next start with none of the first left; the page
-opened as one file from disk needs nothing beside it; installed, the page
+opened as one file from disk needs nothing beside it, practice included; installed, the page
 says what its keys and buttons do there, and on a phone it is laid out as
 in full screen.
 
@@ -46,6 +47,8 @@ CACHES = ("const done = arguments[arguments.length - 1];"
 FETCHED = ("return performance.getEntriesByType('resource')"
            ".map((e) => e.name.split('/').pop())"
            ".filter((name) => name.startsWith(arguments[0]));")
+PRACTICE_DEALT = ("VideoPoker.practice.panel !== null && VideoPoker.practice.panel.deal !== null"
+                  " && !VideoPoker.practice.panel.busy")
 CHART_SCRIPT = ("const done = arguments[arguments.length - 1];"
                 "VideoPoker.moduleScript('chart_module').then(done, (e) => done(String(e)));")
 # Headless Chromium has no display mode but "browser": this stands in for the
@@ -226,6 +229,11 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(sorted(self.js(FETCHED, "chart_module")),
                          ["chart_module.js", "chart_module.wasm"])
         self.assertEqual(self.js(FETCHED, "strategy_parts"), ["strategy_parts.js"])
+        # Practice's scripts are fetched only when it is first opened.
+        self.assertEqual(self.js(FETCHED, "practice"), [])
+        self.js("document.getElementById('practice-button').click();")
+        self.browser.wait_for(PRACTICE_DEALT, timeout=60)
+        self.assertEqual(self.js(FETCHED, "practice"), ["practice_part.js"])
 
     def test_a_second_build_replaces_the_first_at_the_next_start(self):
         self.visit_until_kept()
@@ -328,6 +336,8 @@ class OneFileTest(unittest.TestCase):
             browser.press("1")
             browser.press("\ue007")
             browser.wait_for("vpTest.events().some((e) => e.event === 'result')")
+            browser.js("document.getElementById('practice-button').click();")
+            browser.wait_for(PRACTICE_DEALT, timeout=60)
             # Nothing fetched, no worker, no manifest; the tab's icon inside.
             self.assertEqual(browser.js("return performance.getEntriesByType('resource')"
                                         ".map((e) => e.name);"), [])

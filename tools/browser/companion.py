@@ -7,11 +7,12 @@ import subprocess
 from fractions import Fraction
 
 
-def holds(program, cards):
+def holds(program, cards, pay=None):
     """The 32 holds of the five cards, best first, as `hold --json` gives
-    them."""
-    out = subprocess.run([program, "hold", "--json", *cards], check=True, capture_output=True,
-                         text=True, timeout=60).stdout
+    them (on the pay table `pay`, "1,2,...", where given)."""
+    table = [] if pay is None else ["--pay", pay]
+    out = subprocess.run([program, "hold", "--json", *table, *cards], check=True,
+                         capture_output=True, text=True, timeout=60).stdout
     return json.loads(out)["holds"]
 
 
@@ -30,6 +31,16 @@ def chart(program, pay, simple=False, ideas=None):
                          (["--ideas", str(ideas)] if ideas is not None else []),
                          check=True, capture_output=True, text=True).stdout
     return json.loads(out, parse_float=str)
+
+
+def chart_decision(program, cards, pay, ideas):
+    """Where the pay table's chart of at most `ideas` ideas decides the five
+    cards, as `hold --chart --ideas N --json` gives it: its line, words,
+    part and the cards it keeps."""
+    out = subprocess.run([program, "hold", "--json", "--pay", pay, "--chart", "--ideas",
+                          str(ideas), *cards], check=True, capture_output=True, text=True,
+                         timeout=300).stdout
+    return json.loads(out)["chart"]
 
 
 def decimal6(value):

@@ -53,6 +53,7 @@
       this.view = null;
       this.coming = null;
       this.dealtHand = null;  // { module, cards } of a hand waiting for its holds
+      this.viewListeners = [];  // called with the view once it is made
       if (vp.strategyShown.stored()) {
         this.bring();
       }
@@ -69,6 +70,7 @@
             if (this.dealtHand !== null) {
               this.view.dealt(this.dealtHand.module, this.dealtHand.cards);
             }
+            this.viewListeners.forEach((listener) => listener(this.view));
           }
           return this.view;
         });
@@ -78,6 +80,15 @@
         });
       }
       return this.coming;
+    }
+
+    // Another part's work on the view (practice's marks), once it is made.
+    withView(listener) {
+      if (this.view !== null) {
+        listener(this.view);
+      } else {
+        this.viewListeners.push(listener);
+      }
     }
 
     toggle() {

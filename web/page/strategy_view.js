@@ -117,6 +117,8 @@
       Object.assign(this, parts);
       this.shown = false;
       this.typed = new Map();  // tables made here, by pay text: { ladder, levels, legend }
+      this.lineMarks = [];     // mark(body, pay, level key) after a chart is shown
+      this.ladders = new Map();  // typed ladders made or being made, by pay
       this.request = 0;
       this.hand = null;        // the hand dealt while its holds are chosen: { module, cards }
       this.deals = 0;          // hands dealt or ended: a count that tells a read out of date
@@ -195,6 +197,11 @@
       });
     }
 
+    // Another part marks the lines of each chart shown (practice, its learnt lines).
+    markLines(mark) {
+      this.lineMarks.push(mark);
+    }
+
     toggle() {
       this.show(!this.shown);
       vp.strategyShown.store(this.shown);
@@ -216,7 +223,7 @@
       }
       const text = this.payInput.value.trim();
       const made = this.typed.get(text);
-      return { key: TYPED, name: text, ladder: made ? made.ladder : [],
+      return { key: TYPED, name: text, pay: parsePay(text), ladder: made ? made.ladder : [],
         levels: made ? made.levels : [], legend: {} };
     }
 
@@ -250,6 +257,7 @@
       this.pocket.replaceChildren(...vp.strategyPocket(table, level));
       vp.strategyPocket.fit(this.pocket);
       this.markDeciding();
+      this.lineMarks.forEach((mark) => mark(this.body, table.pay, vp.chartChoice.keyOf(level)));
     }
 
     // Whether the chart shown is the one the coach speaks by.
@@ -301,6 +309,21 @@
       }
     }
 
+    // The ladder of a typed pay table, made in the worker the first time the
+    // view or practice asks for it: a promise of { ladder, levels } (each
+    // level { ideas, chart }), or of null for a table the search cannot take.
+    typedLadder(pay) {
+      const key = pay.join(',');
+      if (!this.ladders.has(key)) {
+        const made = this.maker.makeLadder(pay, TYPED_IDEAS).then((m) => (m === null ? null : {
+          ladder: m.ladder.ladder, levels: m.levels.map((chart, i) => ({ ideas: i + 1, chart })),
+        }));
+        made.catch(() => this.ladders.delete(key));
+        this.ladders.set(key, made);
+      }
+      return this.ladders.get(key);
+    }
+
     makeTyped() {
       const text = this.payInput.value.trim();
       const pay = parsePay(text);
@@ -328,17 +351,14 @@
       this.body.replaceChildren();
       this.pocket.replaceChildren();
       const timer = setInterval(tick, 500);
-      this.maker.makeLadder(pay, TYPED_IDEAS).then((made) => {
+      this.typedLadder(pay).then((made) => {
         clearInterval(timer);
         if (made === null) {
           this.status.textContent = REFUSED;
           return;
         }
         this.lastMakeMs = performance.now() - started;
-        this.typed.set(text, {
-          ladder: made.ladder.ladder,
-          levels: made.levels.map((chart, i) => ({ ideas: i + 1, chart })),
-        });
+        this.typed.set(text, made);
         if (request === this.request) {
           this.showChosen();
           this.status.textContent = 'Made in ' + (this.lastMakeMs / 1000).toFixed(1) + ' s.';

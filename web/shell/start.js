@@ -47,13 +47,14 @@
   const coach = vp.installCoachPanel(runner, chartChoice);
   const trainer = vp.installTrainer(runner, speaker, coach, moment, chartChoice);
   const touch = vp.installTouchPlay(runner, moment, toggleFullScreen);
-  const strategy = vp.installStrategyView(strategyParts, () => vp.moduleParts('chart_module'),
-    runner, chartChoice);
+  const chartModule = () => vp.moduleParts('chart_module');
+  const strategy = vp.installStrategyView(strategyParts, chartModule, runner, chartChoice);
+  const practice = vp.installPractice(runner, chartModule, trainer, strategy, chartChoice);
   keyboard.attach(window);
   // The parts, for whatever the page was built with beside its own (the
   // tests' page); the player's page keeps them to itself.
   document.dispatchEvent(new CustomEvent('videopoker-assembled', {
-    detail: { runner, speaker, moment, coach, trainer, touch, strategy } }));
+    detail: { runner, speaker, moment, coach, trainer, touch, strategy, practice } }));
 
   // The buttons keep no focus, so Enter and space always reach the game.
   const button = (id, action) => element(id).addEventListener('click', (event) => {

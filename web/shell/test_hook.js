@@ -71,7 +71,7 @@
     speaker.onLeftOut(() => { counts.leftOut += 1; });
     if (trainer !== null) trainer.warning.onDecided((ms) => decisionMs.push(ms));
     Object.assign(vp, { runner, trainer, coach: parts.coach, touch: parts.touch,
-      strategy: parts.strategy, moment: parts.moment });
+      strategy: parts.strategy, moment: parts.moment, practice: parts.practice });
   });
 
   const runner = () => parts.runner;
