@@ -6,20 +6,10 @@
 
 const test = require('node:test');
 const assert = require('node:assert');
-const fs = require('node:fs');
-const path = require('node:path');
-const vm = require('node:vm');
 
-const PAGE = path.join(__dirname, '..', '..', '..', 'web', 'page');
 const KEY = 'videopoker.practice';
 
-function load(files) {
-  const context = vm.createContext({});
-  for (const file of files) {
-    vm.runInContext(fs.readFileSync(path.join(PAGE, file), 'utf8'), context, { filename: file });
-  }
-  return context.VideoPoker;
-}
+const load = require('./load_shell').page;
 
 const vp = load(['practice_door.js', 'practice_store.js', 'practice_review.js', 'practice_picker.js',
   'practice_progress.js']);

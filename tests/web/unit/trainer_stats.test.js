@@ -8,20 +8,11 @@
 
 const test = require('node:test');
 const assert = require('node:assert');
-const fs = require('node:fs');
 const path = require('node:path');
-const vm = require('node:vm');
 
-const PAGE = path.join(__dirname, '..', '..', '..', 'web', 'page');
 const KEY = 'videopoker.trainer.stats';
 
-function load(files) {
-  const context = vm.createContext({});
-  for (const file of files) {
-    vm.runInContext(fs.readFileSync(path.join(PAGE, file), 'utf8'), context, { filename: file });
-  }
-  return context.VideoPoker;
-}
+const load = require('./load_shell').page;
 
 const vp = load(['trainer_stats.js', 'trainer_settings.js']);
 // Values made in the scripts' own context, compared as plain data.
