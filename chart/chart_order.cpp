@@ -5,13 +5,27 @@
 
 namespace vp {
 
+namespace {
+
+// What a line losing `loss` in a class saves there against a first line
+// losing `first_loss`.
+std::int64_t Above(std::int64_t first_loss, std::int64_t loss) {
+  return first_loss > loss ? first_loss - loss : 0;
+}
+
+}  // namespace
+
 ChartOrder::ChartOrder(const CandidateTable& table)
     : table_(table),
       state_(table.classes.size()),
       entries_(table.lines.size()),
       place_(table.lines.size(), kAbsent),
       drop_cost_(table.lines.size()),
-      decided_(table.lines.size()) {
+      decided_(table.lines.size()),
+      gain_(table.lines.size(), 0.0),
+      stale_(table.lines.size(), true),
+      at_stake_(table.lines.size(), 0),
+      spread_(table.lines.size(), 0.0) {
   std::vector<std::uint32_t> count(table.lines.size());
   for (const std::uint16_t line : table.line) ++count[line];
   for (std::size_t line = 0; line < entries_.size(); ++line) entries_[line].reserve(count[line]);
@@ -19,6 +33,7 @@ ChartOrder::ChartOrder(const CandidateTable& table)
     state_[c].weight = table.classes[c].deals;
     for (std::uint32_t e = table.begin[c]; e < table.begin[c + 1]; ++e) {
       entries_[table.line[e]].push_back({static_cast<std::uint32_t>(c), e, table.loss[e]});
+      spread_[table.line[e]] += state_[c].weight * static_cast<double>(table.loss[e]);
     }
   }
   for (std::size_t line = 0; line < table.lines.size(); ++line) {
@@ -71,25 +86,46 @@ double ChartOrder::Contribution(std::size_t c) const {
 }
 
 void ChartOrder::Update(std::size_t c) {
-  if (state_[c].first != kNone) {
+  const std::uint32_t first = state_[c].first;
+  const std::int64_t first_loss = first == kNone ? 0 : state_[c].first_loss;
+  if (first != kNone) {
     drop_cost_[state_[c].first_line] -= Contribution(c);
     --decided_[state_[c].first_line];
   }
   Rescan(c);
+  if (state_[c].first != first) {
+    const std::int64_t deals = table_.classes[c].deals;
+    for (std::uint32_t e = table_.begin[c]; e < table_.begin[c + 1]; ++e) {
+      stale_[table_.line[e]] = true;
+      if (stakes_known_) {
+        at_stake_[table_.line[e]] += deals * (Above(state_[c].first_loss, table_.loss[e]) -
+                                              Above(first_loss, table_.loss[e]));
+      }
+    }
+  }
   drop_cost_[state_[c].first_line] += Contribution(c);
   ++decided_[state_[c].first_line];
 }
 
 // After the line moved, came or went: the classes where it was or may now be
 // among the first two.
-void ChartOrder::Refresh(std::uint16_t line) {
+// A line that moved while first in a class moves the place where a line
+// taken in starts to decide it: the class's lines are stale too.
+void ChartOrder::Refresh(std::uint16_t line, bool moved) {
   const int p = place_[line];
   for (const Fit& fit : entries_[line]) {
     const ClassState& s = state_[fit.class_index];
-    const bool was = s.first == fit.entry || s.second == fit.entry;
+    const bool was_first = s.first == fit.entry;
+    const bool was = was_first || s.second == fit.entry;
     const bool may_be = p != kAbsent && (s.second == kNone || p < place_[s.second_line]);
     if (was || may_be) Update(fit.class_index);
+    if (moved && was_first) MarkStale(fit.class_index);
   }
+}
+
+void ChartOrder::MarkStale(std::size_t c) {
+  for (std::uint32_t e = table_.begin[c]; e < table_.begin[c + 1]; ++e)
+    stale_[table_.line[e]] = true;
 }
 
 // What the loss becomes with the line placed at each index of the order
@@ -140,7 +176,7 @@ void ChartOrder::Put(std::uint16_t line, int index) {
   if (own != kAbsent) order_.erase(order_.begin() + own);
   order_.insert(order_.begin() + index, line);
   Renumber();
-  Refresh(line);
+  Refresh(line, own != kAbsent);
 }
 
 void ChartOrder::ImproveByMoves(int passes) {
@@ -186,6 +222,7 @@ bool ChartOrder::DropIfItGains() {
 void ChartOrder::Drop(std::uint16_t line) {
   order_.erase(order_.begin() + place_[line]);
   place_[line] = kAbsent;
+  stale_[line] = true;
   Renumber();
   Refresh(line);
 }
@@ -198,20 +235,43 @@ void ChartOrder::DropCheapest() {
   if (cheapest) Drop(*cheapest);
 }
 
+// Whether the line's gain, rounding and all, may come to more than this.
+bool ChartOrder::MayGain(std::uint16_t line, double more_than) const {
+  const auto at_stake = static_cast<double>(at_stake_[line]);
+  return at_stake + 1e-9 * (at_stake + spread_[line]) + 1.0 >= more_than;
+}
+
+// A line's best gain changes only where a class it fits changes its first
+// line (the others' order among themselves stays), so only stale lines are
+// weighed again, and of those only the ones with enough at stake to beat
+// the best gain known: the line chosen is the one weighing every line would
+// choose.
 bool ChartOrder::AddBest(bool merging) {
-  std::optional<std::uint16_t> best_line;
-  Place best{0, kLeastGain};
+  const auto candidate = [&](std::size_t line) {
+    return place_[line] == kAbsent && (merging || !MergesIdeas(table_.lines[line].idea));
+  };
+  if (!stakes_known_) CountStakes();
+  double known = kLeastGain;
   for (std::size_t line = 0; line < place_.size(); ++line) {
-    if (place_[line] != kAbsent) continue;
-    if (!merging && MergesIdeas(table_.lines[line].idea)) continue;
-    const Place p = BestPlace(static_cast<std::uint16_t>(line));
-    if (p.gain > best.gain) {
-      best = p;
+    if (candidate(line) && !stale_[line]) known = std::max(known, gain_[line]);
+  }
+  for (std::size_t line = 0; line < place_.size(); ++line) {
+    const auto l = static_cast<std::uint16_t>(line);
+    if (!candidate(line) || !stale_[line] || !MayGain(l, known)) continue;
+    gain_[line] = BestPlace(l).gain;
+    stale_[line] = false;
+    known = std::max(known, gain_[line]);
+  }
+  std::optional<std::uint16_t> best_line;
+  double best_gain = kLeastGain;
+  for (std::size_t line = 0; line < place_.size(); ++line) {
+    if (candidate(line) && !stale_[line] && gain_[line] > best_gain) {
+      best_gain = gain_[line];
       best_line = static_cast<std::uint16_t>(line);
     }
   }
   if (!best_line) return false;
-  Put(*best_line, best.index);
+  Put(*best_line, BestPlace(*best_line).index);
   return true;
 }
 
@@ -221,14 +281,51 @@ double ChartOrder::Loss() const {
   return loss;
 }
 
+// Each class's first two lines come from the lines of the order alone, in
+// their order: far fewer entries than every class's own.
 void ChartOrder::Reset(const std::vector<std::uint16_t>& lines) {
   std::fill(place_.begin(), place_.end(), kAbsent);
-  for (ClassState& c : state_) c.first = c.second = kNone;
   std::fill(drop_cost_.begin(), drop_cost_.end(), 0.0);
   std::fill(decided_.begin(), decided_.end(), 0);
+  std::fill(stale_.begin(), stale_.end(), true);
   order_ = lines;
   Renumber();
-  for (std::size_t c = 0; c < state_.size(); ++c) Update(c);
+  for (ClassState& s : state_) {
+    s.first = s.second = kNone;
+    s.second_line = 0;
+    s.second_loss = 0;
+  }
+  for (const std::uint16_t line : order_) {
+    for (const Fit& fit : entries_[line]) {
+      ClassState& s = state_[fit.class_index];
+      if (s.first == kNone) {
+        s.first = fit.entry;
+        s.first_line = line;
+        s.first_loss = fit.loss;
+      } else if (s.second == kNone) {
+        s.second = fit.entry;
+        s.second_line = line;
+        s.second_loss = fit.loss;
+      }
+    }
+  }
+  for (std::size_t c = 0; c < state_.size(); ++c) {
+    drop_cost_[state_[c].first_line] += Contribution(c);
+    ++decided_[state_[c].first_line];
+  }
+  stakes_known_ = false;
+}
+
+// Counted again only when lines are next weighed for taking in.
+void ChartOrder::CountStakes() {
+  std::fill(at_stake_.begin(), at_stake_.end(), 0);
+  for (std::size_t c = 0; c < state_.size(); ++c) {
+    const std::int64_t deals = table_.classes[c].deals;
+    for (std::uint32_t e = table_.begin[c]; e < table_.begin[c + 1]; ++e) {
+      at_stake_[table_.line[e]] += deals * Above(state_[c].first_loss, table_.loss[e]);
+    }
+  }
+  stakes_known_ = true;
 }
 
 void ChartOrder::OrderWholePool() {

@@ -15,8 +15,6 @@ namespace vp {
 // chart found are counted exactly afterwards.
 class ChartOrder {
  public:
-  // The order starts with the catch-all line alone (draw five, which fits
-  // every class: it may move up, and the lines after it are dropped).
   // The order starts with the made hands that are never broken (two pair
   // or better, but no straight or flush: this line stays first) and the
   // catch-all line (draw five, which fits every class: it may move up, and
@@ -103,12 +101,15 @@ class ChartOrder {
   void Renumber();
   void Rescan(std::size_t c);
   void Update(std::size_t c);
-  void Refresh(std::uint16_t line);
+  void Refresh(std::uint16_t line, bool moved = false);
+  void MarkStale(std::size_t c);
   Changes PlaceChanges(std::uint16_t line) const;
   Place BestPlace(std::uint16_t line) const;
   bool Movable(std::uint16_t line) const { return line != draw_five_ && line != made_; }
   void Put(std::uint16_t line, int index);
   double Contribution(std::size_t c) const;
+  bool MayGain(std::uint16_t line, double more_than) const;
+  void CountStakes();
 
   const CandidateTable& table_;
   std::vector<ClassState> state_;          // by class
@@ -117,6 +118,18 @@ class ChartOrder {
   std::vector<int> place_;              // by line, kAbsent outside the order
   std::vector<double> drop_cost_;       // by line
   std::vector<std::uint32_t> decided_;  // classes, by line
+  // By line, the gain of taking it in where it gains most, while no class it
+  // fits has had its first line changed (an absent line is weighed against
+  // each class's first line alone); AddBest weighs only the stale again.
+  std::vector<double> gain_;
+  std::vector<bool> stale_;
+  // By line, what it could gain at most: the deals times what it saves
+  // against the first line, summed over the classes it fits (whole shares,
+  // kept exactly); and the deals times its own losses there, which bounds
+  // the rounding of its gains, summed in doubles.
+  std::vector<std::int64_t> at_stake_;
+  std::vector<double> spread_;
+  bool stakes_known_ = true;
   std::uint16_t draw_five_ = 0;
   std::uint16_t made_ = 0;  // the made hands' line, always first
 };
