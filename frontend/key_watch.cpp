@@ -8,4 +8,9 @@ std::uint8_t KeyWatch::ReadKey() {
   return code;
 }
 
+void KeyWatch::Delay(std::uint16_t milliseconds) {
+  if (reader_ != nullptr) reader_->Pausing();
+  Inner().Delay(milliseconds);
+}
+
 }  // namespace vp

@@ -79,8 +79,21 @@ void ReportingTable::KeyRead(std::uint8_t code) {
     after_extended_ = true;
   } else if (code == keys::Enter) {
     hand_.held = Hold;
+    drawn_told_ = {};
     stage_ = Stage::Drawing;
     listener_.HoldsEnded();
+  }
+}
+
+// A position not held shows a card drawn once it holds another card than
+// the one dealt, face up; the cards thrown away are turned down first.
+void ReportingTable::Pausing() {
+  if (stage_ != Stage::Drawing) return;
+  for (int i = 0; i < Positions; ++i) {
+    const Card& card = *Layout[i];
+    if (hand_.held[i] || drawn_told_[i] || !card.FaceUp || card.Value == hand_.dealt[i]) continue;
+    drawn_told_[i] = true;
+    listener_.CardDrawn(i, static_cast<std::uint8_t>(card.Value));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "frontend/key_watch.h"
@@ -24,6 +25,7 @@ namespace vp {
 //   FrameMoved an arrow read while the holds are chosen
 //   HoldChanged HoldButton while the holds are chosen
 //   HoldsEnded the Enter read while the holds are chosen
+//   CardDrawn  the first pause with a drawn card turned up at its place
 //   Result     the ShowStake after the result's Tell
 //   Busted     the bust message's Tell
 //
@@ -37,6 +39,7 @@ class ReportingTable : public Vistable, public KeyReader {
   void Tell(const Message& upper, const Message& lower) override;
 
   void KeyRead(std::uint8_t code) override;
+  void Pausing() override;
 
  private:
   // Where the play of the hand stands, by the display calls it made.
@@ -60,6 +63,7 @@ class ReportingTable : public Vistable, public KeyReader {
   int frame_ = 0;
   std::int32_t stake_after_bet_ = 0;
   PlayedHand hand_{};
+  std::array<bool, 5> drawn_told_{};  // while drawing, by position
 };
 
 }  // namespace vp

@@ -45,6 +45,9 @@ class TableListener {
   virtual void HoldChanged(int position, bool held) = 0;
   // The game read the Enter that ends the holds: the draw follows.
   virtual void HoldsEnded() = 0;
+  // A card drawn for a position not held is turned up and shows (the game
+  // pauses on it), one call a card, left to right.
+  virtual void CardDrawn(int position, std::uint8_t card) = 0;
   // The result is shown and paid; the game waits for any key.
   virtual void Result(const PlayedHand& hand) = 0;
   // "busted" is shown; the game waits for any key and then ends.

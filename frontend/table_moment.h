@@ -33,6 +33,8 @@ class TableMoment : public TableListener {
   void FrameMoved(int position) override { frame_ = position; }
   void HoldChanged(int position, bool held) override;
   void HoldsEnded() override { Enter(Stage::Drawing); }
+  // The card shows at its place: the moment's cards are those shown.
+  void CardDrawn(int position, std::uint8_t card) override { cards_[position] = card; }
   void Result(const PlayedHand& hand) override;
   void Busted() override { Enter(Stage::Busted); }
   void Ended() override { Enter(Stage::Ended); }

@@ -89,6 +89,12 @@ void PageEvents::HoldsEnded() {
   Send(Event("holdsEnded"));
 }
 
+void PageEvents::CardDrawn(int position, std::uint8_t card) {
+  moment_.CardDrawn(position, card);
+  Send(Event("cardDrawn") + ",\"position\":" + std::to_string(position) +
+       ",\"card\":" + std::to_string(card));
+}
+
 void PageEvents::Result(const PlayedHand& hand) {
   TheCoachBridge().HandPlayed(hand);
   moment_.Result(hand);

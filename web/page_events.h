@@ -18,6 +18,7 @@ namespace vp {
 //   {"event":"frameMoved","position":2}
 //   {"event":"holdChanged","position":2,"held":true}
 //   {"event":"holdsEnded"}                               the Enter that draws is read
+//   {"event":"cardDrawn","position":1,"card":40}         a drawn card shows
 //   {"event":"result","hand":"Two pairs","category":2,"dealt":[...],"cards":[...],
 //    "held":[true,...],"bet":5,"won":10,"stake":45}
 //   {"event":"busted","words":"Sorry, friend, you're busted!"}
@@ -42,6 +43,7 @@ class PageEvents : public TableListener {
   void FrameMoved(int position) override;
   void HoldChanged(int position, bool held) override;
   void HoldsEnded() override;
+  void CardDrawn(int position, std::uint8_t card) override;
   void Result(const PlayedHand& hand) override;
   void Busted() override;
   void Ended() override;

@@ -29,6 +29,10 @@ void RecordingListener::HoldChanged(int position, bool held) {
   lines.push_back("hold " + std::to_string(position) + (held ? " on" : " off"));
 }
 
+void RecordingListener::CardDrawn(int position, std::uint8_t card) {
+  lines.push_back("drawn " + std::to_string(position) + ": " + std::to_string(card));
+}
+
 void RecordingListener::Result(const PlayedHand& hand) {
   lines.push_back("result " + std::to_string(hand.result) + " won " + std::to_string(hand.won) +
                   " stake " + std::to_string(hand.stake));

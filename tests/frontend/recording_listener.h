@@ -17,6 +17,7 @@ class RecordingListener : public TableListener {
   void HoldChanged(int position, bool held) override;
   void Result(const PlayedHand& hand) override;
   void HoldsEnded() override { lines.push_back("holds ended"); }
+  void CardDrawn(int position, std::uint8_t card) override;
   void Busted() override { lines.push_back("busted"); }
   void Ended() override { lines.push_back("ended"); }
 

@@ -227,6 +227,10 @@ TEST(ObservedTable, EveryMomentIsToldByName) {
       "hold 1 off",
       "hold 1 on",
       "holds ended",
+      // Each card drawn as it shows, the held ones left out.
+      "drawn 2: 27",
+      "drawn 3: 17",
+      "drawn 4: 23",
       "result 3 won 15 stake 50",
   };
   EXPECT_EQ(listener.lines, expected);
@@ -237,8 +241,16 @@ TEST(ObservedTable, ABustIsToldAfterItsResult) {
   ObservedTable table(&listener);
   table.Table().Stake = 3;
   EXPECT_FALSE(table.PlayHand(JacksDeal, {'5', 13, 'x', 'y'}));
-  const std::vector<std::string> expected = {"prompt 3", "dealt 10 49 15 32 8 bet 5 stake -2",
-                                             "holds ended", "result 0 won 0 stake -2", "busted"};
+  const std::vector<std::string> expected = {"prompt 3",
+                                             "dealt 10 49 15 32 8 bet 5 stake -2",
+                                             "holds ended",
+                                             "drawn 0: 27",
+                                             "drawn 1: 17",
+                                             "drawn 2: 23",
+                                             "drawn 3: 51",
+                                             "drawn 4: 50",
+                                             "result 0 won 0 stake -2",
+                                             "busted"};
   EXPECT_EQ(listener.lines, expected);
 }
 
@@ -249,7 +261,9 @@ TEST(ObservedTable, KeysTypedAheadTellTheSameMoments) {
   ASSERT_TRUE(table.PlayHand(JacksDeal, {' ', 0, R, ' ', 13, 'x'}));
   const std::vector<std::string> expected = {"prompt 40",   "dealt 10 49 15 32 8 bet 1 stake 39",
                                              "frame 1",     "hold 1 on",
-                                             "holds ended", "result 1 won 1 stake 40"};
+                                             "holds ended", "drawn 0: 27",
+                                             "drawn 2: 17", "drawn 3: 23",
+                                             "drawn 4: 51", "result 1 won 1 stake 40"};
   EXPECT_EQ(listener.lines, expected);
 }
 

@@ -32,6 +32,11 @@ TEST(TableMoment, FollowsAHandFromThePromptToTheResult) {
   EXPECT_EQ(moment.Held(), (std::array<bool, 5>{false, false, false, true, false}));
   moment.HoldsEnded();
   EXPECT_EQ(moment.CurrentStage(), TableMoment::Stage::Drawing);
+  const std::uint64_t drawing = moment.Turn();
+  moment.CardDrawn(0, 6);
+  moment.CardDrawn(1, 7);
+  EXPECT_EQ(moment.Cards(), (FiveCards{6, 7, 3, 4, 5})) << "the cards shown so far";
+  EXPECT_EQ(moment.Turn(), drawing) << "a card drawn is not a new stage";
   PlayedHand hand;
   hand.drawn = {6, 7, 8, 4, 9};
   hand.held = {false, false, false, true, false};

@@ -307,7 +307,8 @@ class TableEventsTest(PageTest):
         events = self.browser.js("return vpTest.events().slice(window.vpEventsBefore);")
         names = [e["event"] for e in events]
         self.assertEqual(names, ["dealt", "holdChanged", "frameMoved", "holdChanged",
-                                 "holdChanged", "holdChanged", "holdsEnded", "result"])
+                                 "holdChanged", "holdChanged", "holdsEnded", "cardDrawn",
+                                 "cardDrawn", "cardDrawn", "result"])
         dealt = events[0]
         self.assertEqual(dealt["cards"], [deck_script.card(name) for name in row])
         self.assertEqual((dealt["bet"], dealt["stake"]), (5, 35))
@@ -323,8 +324,15 @@ class TableEventsTest(PageTest):
         moment = prompt.pop("moment")
         self.assertEqual(prompt, {"event": "betPrompt", "stake": 35})
         self.assertEqual((moment["stage"], moment["stake"], moment["bet"]), ("bet", 35, 5))
-        self.assertEqual(events[-2]["event"], "holdsEnded")
-        self.assertEqual(events[-2]["moment"]["stage"], "drawing")
+        self.assertEqual(events[6]["moment"]["stage"], "drawing")
+        # The cards drawn for 5D 9C JS, each with the cards shown so far.
+        drawn = events[7:10]
+        self.assertEqual([(e["position"], e["card"]) for e in drawn],
+                         [(k + 1, deck_script.card(name)) for k, name in
+                          enumerate(["2D", "5C", "9S"])])
+        self.assertEqual(drawn[0]["moment"]["cards"][:2], [dealt["cards"][0], drawn[0]["card"]])
+        self.assertEqual(drawn[0]["moment"]["cards"][2:], dealt["cards"][2:])
+        self.assertEqual(drawn[-1]["moment"]["cards"], result["cards"])
         self.assertEqual(result["moment"]["cards"], result["cards"])
         self.browser.type_without_waiting(Keys.ESCAPE)
         self.browser.wait_for("!vpTest.running()")

@@ -634,6 +634,17 @@ class ScreenReaderTest(TouchTest):
         spoken = self.spoken_names()
         self.assertIn("Jacks or better: Jack of hearts, two of diamonds, five of clubs, "
                       "Jack of spades, nine of spades. Paid 5 quarters; stake $10.00.", spoken)
+        # Each card drawn was told with the picture that showed it, one by
+        # one, before the result.
+        lines = self.js("return vpSpoken;")
+        holds = max(i for i, line in enumerate(lines) if line["text"].startswith("HOLD "))
+        drawn = [line for line in lines[holds:] if line["text"].startswith("Card ")]
+        self.assertEqual([line["text"] for line in drawn], [
+            "Card 2: two of diamonds.", "Card 3: five of clubs.", "Card 5: nine of spades."])
+        steps = [b["presented"] - a["presented"] for a, b in zip(drawn, drawn[1:])]
+        self.assertEqual(steps, [1, 1])
+        result = next(line for line in lines if line["text"].startswith("Jacks or better:"))
+        self.assertGreater(lines.index(result), lines.index(drawn[-1]))
         live = self.js("return document.getElementById('spoken').getAttribute('aria-live');")
         self.assertEqual(live, "polite")
         roles = self.js("""const t = document.getElementById('table');

@@ -85,10 +85,17 @@
       this.table = table;
       this.moment = moment;
       this.dealing = null;  // { cards, shown } while a deal's cards turn up
+      this.drawn = [];  // cards drawn, told once a picture shows them
     }
 
-    // Told of every event after the moment has taken it.
+    // Told of every event after the moment has taken it. A card drawn is
+    // told, and the table named for it, with the picture that shows it.
     tell(event) {
+      if (event.event === 'cardDrawn') {
+        this.drawn.push(event);
+        return;
+      }
+      this.tellDrawn();
       if (event.event === 'dealt') {
         this.dealing = { cards: event.cards.slice(), shown: 0 };
       } else if (this.dealing !== null && event.event !== 'frameMoved') {
@@ -107,12 +114,23 @@
       this.table.setAttribute('aria-label', label);
     }
 
-    // The table showed a new picture: while dealing, the next card is up.
+    // The table showed a new picture: while dealing, the next card is up;
+    // while drawing, the cards drawn since the last one.
     frameShown() {
       if (this.dealing !== null && this.dealing.shown < this.dealing.cards.length) {
         this.cardUp();
         this.describe();
+      } else if (this.drawn.length > 0) {
+        this.tellDrawn();
+        this.describe();
       }
+    }
+
+    tellDrawn() {
+      for (const d of this.drawn) {
+        this.say('Card ' + (d.position + 1) + ': ' + vp.cardName(d.card) + '.');
+      }
+      this.drawn = [];
     }
 
     cardUp() {

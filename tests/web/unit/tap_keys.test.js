@@ -229,6 +229,45 @@ test('each card is told as it turns up, and the holds once all show', () => {
   assert.strictEqual(said().length, count);
 });
 
+test('each card drawn is told with the picture that shows it, and never before', () => {
+  const { region, table } = standIns();
+  const moment = new vp.PlayMoment();
+  const announcer = new vp.Announcer(region, table, moment);
+  const said = () => region.lines.map((l) => l.textContent);
+  const held = [true, false, false, true, false];
+  const shown = [12, 22, 1, 26, 50];
+  const step = (event, cards) => {
+    told(moment, event, { stage: 'drawing', cards: cards.slice(), held, bet: 5, stake: 35 });
+    announcer.tell(event);
+  };
+  step({ event: 'holdsEnded' }, shown);
+  const before = said().length;
+  const label = table.label;
+  shown[1] = 27;
+  step({ event: 'cardDrawn', position: 1, card: 27 }, shown);
+  assert.strictEqual(said().length, before, 'not told before its picture');
+  assert.strictEqual(table.label, label);
+  announcer.frameShown();
+  assert.deepStrictEqual(said().slice(before), ['Card 2: two of clubs.']);
+  assert.match(table.label, /your cards King of hearts, two of clubs, two of hearts/);
+  // Two drawn between pictures are told with the next; a third the result
+  // comes before a picture shows is told ahead of the result.
+  shown[2] = 28;
+  step({ event: 'cardDrawn', position: 2, card: 28 }, shown);
+  shown[4] = 29;
+  step({ event: 'cardDrawn', position: 4, card: 29 }, shown);
+  announcer.frameShown();
+  announcer.frameShown();
+  assert.deepStrictEqual(said().slice(before + 1),
+    ['Card 3: three of clubs.', 'Card 5: four of clubs.']);
+  step({ event: 'cardDrawn', position: 4, card: 30 }, shown);
+  const result = { event: 'result', hand: 'Nothing', cards: shown, won: 0, stake: 35 };
+  told(moment, result, { stage: 'result', cards: shown, held, bet: 5, stake: 35 });
+  announcer.tell(result);
+  assert.deepStrictEqual(said().slice(before + 3, before + 4), ['Card 5: five of clubs.']);
+  assert.match(said()[before + 4], /^Nothing: /);
+});
+
 test('the table is named for what it shows', () => {
   const moment = new vp.PlayMoment();
   told(moment, { event: 'holdChanged' }, { stage: 'holds', cards: [12, 22, 1, 26, 50],
