@@ -1,6 +1,7 @@
 #include "companion/chart_report.h"
 
 #include <iomanip>
+#include <sstream>
 #include <string>
 
 #include "chart/chart_cost.h"
@@ -73,6 +74,17 @@ void WriteLegend(std::ostream& out, const Chart& chart) {
   }
 }
 
+// A cost that plays perfectly may round up to the bound it is below.
+std::string CostText(const ChartFigures& f) {
+  const Wide lost = LostShares(f);
+  if (lost > 0 && PlaysPerfectly(f)) {
+    std::ostringstream bound;
+    bound << "below " << std::fixed << std::setprecision(7) << kPerfectCost;
+    return bound.str();
+  }
+  return DecimalText(lost, f.total_shares, 7);
+}
+
 }  // namespace
 
 void WriteChartText(std::ostream& out, const MadeChart& made, const std::string& title) {
@@ -96,7 +108,7 @@ void WriteChartText(std::ostream& out, const MadeChart& made, const std::string&
       << "; exactly " << FractionText(f.pay_shares, f.total_shares) << ")\n"
       << "Return with perfect play: " << DecimalText(f.optimal_pay_shares, f.total_shares, 6)
       << "\n"
-      << "Cost of the chart:        " << DecimalText(lost, f.total_shares, 7) << " per coin, $"
+      << "Cost of the chart:        " << CostText(f) << " per coin, $"
       << DecimalText(lost * kDollarsPer100HandsAt5Quarters, f.total_shares, 4)
       << " per 100 hands at 5 quarters\n";
   WriteLegend(out, made.chart);

@@ -47,6 +47,9 @@ TEST(ProgramChart, PrintsTheGameTablesChartBesidePerfectPlay) {
   EXPECT_LE(rows, 40u) << run.out;
   EXPECT_NE(run.out.find("draw five (throw every card away)\n"), std::string::npos);
   EXPECT_NE(run.out.find(" per 100 hands at 5 quarters\n"), std::string::npos);
+  // It loses something, less than the bound, which it never rounds up to.
+  EXPECT_NE(run.out.find("Cost of the chart:        below 0.0000001 per coin"), std::string::npos)
+      << run.out;
 }
 
 TEST(ProgramChart, WritesTheSimpleChartAsJson) {
