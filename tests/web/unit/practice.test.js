@@ -11,23 +11,11 @@ const KEY = 'videopoker.practice';
 
 const load = require('./load_shell').page;
 
-const vp = load(['practice_door.js', 'practice_store.js', 'practice_review.js', 'practice_picker.js',
+const vp = load(['page_storage.js', 'practice_door.js', 'practice_store.js', 'practice_review.js', 'practice_picker.js',
   'practice_progress.js']);
 const plain = (value) => JSON.parse(JSON.stringify(value));
 
-class MemoryStorage {
-  constructor(items = {}) {
-    this.items = Object.assign({}, items);
-  }
-
-  getItem(key) {
-    return Object.prototype.hasOwnProperty.call(this.items, key) ? this.items[key] : null;
-  }
-
-  setItem(key, value) {
-    this.items[key] = String(value);
-  }
-}
+const MemoryStorage = require('./memory_storage');
 
 // A random source that gives these numbers in turn, again from the first.
 function fixed(numbers) {

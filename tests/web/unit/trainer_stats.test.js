@@ -17,19 +17,7 @@ const vp = load(['trainer_stats.js', 'trainer_settings.js']);
 // Values made in the scripts' own context, compared as plain data.
 const plain = (value) => JSON.parse(JSON.stringify(value));
 
-class MemoryStorage {
-  constructor(items = {}) {
-    this.items = Object.assign({}, items);
-  }
-
-  getItem(key) {
-    return Object.prototype.hasOwnProperty.call(this.items, key) ? this.items[key] : null;
-  }
-
-  setItem(key, value) {
-    this.items[key] = String(value);
-  }
-}
+const MemoryStorage = require('./memory_storage');
 
 // JH JS 3D 7C 9H all held on 5 (a mistake), then four hearts kept on 1.
 const JACKS = { dealt: ['JH', 'JS', '3D', '7C', '9H'], made: ['JH', 'JS', '3D', '7C', '9H'], hold: 31, best: 3, bet: 5, won: 5,
