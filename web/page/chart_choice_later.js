@@ -56,12 +56,6 @@
 
   // The choice over the charts that load brings (see LaterChartChoice).
   vp.installChartChoice = function installChartChoice(load) {
-    let storage = null;
-    try {
-      storage = globalThis.localStorage || null;
-    } catch (error) {
-      // Storage turned off: the choice lasts this visit.
-    }
-    return new vp.LaterChartChoice(load, storage);
+    return new vp.LaterChartChoice(load, vp.pageStorage());
   };
 })(globalThis.VideoPoker = globalThis.VideoPoker || {});

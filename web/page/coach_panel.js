@@ -17,34 +17,6 @@
   const WARM_UP_CARDS = [10, 49, 15, 32, 8];
   const view = vp.coachMarkup;  // coach_markup.js, loaded before this file
 
-  // A browser with storage turned off throws on any use of it: the choice is
-  // then kept for this visit only.
-  function pageStorage() {
-    try {
-      return globalThis.localStorage || null;
-    } catch (error) {
-      return null;
-    }
-  }
-
-  function storedChoice(storage) {
-    try {
-      return storage !== null && storage.getItem(STORAGE_KEY) === 'shown';
-    } catch (error) {
-      return false;
-    }
-  }
-
-  function storeChoice(storage, shown) {
-    try {
-      if (storage !== null) {
-        storage.setItem(STORAGE_KEY, shown ? 'shown' : 'hidden');
-      }
-    } catch (error) {
-      // Not kept.
-    }
-  }
-
   vp.CoachPanel = class CoachPanel {
     // parts: { root (the #coach aside), button, runner, storage, chartChoice
     //         (the chart the chart line speaks by, or null) }
@@ -56,7 +28,7 @@
       this.warmedUp = false;
       this.holdsOpen = false;
       this.build();
-      this.show(storedChoice(this.storage));
+      this.show(vp.keptShown.stored(this.storage, STORAGE_KEY));
     }
 
     build() {
@@ -91,7 +63,7 @@
 
     toggle() {
       this.show(!this.shown);
-      storeChoice(this.storage, this.shown);
+      vp.keptShown.store(this.storage, STORAGE_KEY, this.shown);
     }
 
     show(shown) {
@@ -216,7 +188,7 @@
       title: 'Show or hide the coach (F2)', text: 'Coach (F2)',
     });
     bar.insertBefore(button, document.getElementById('full-screen'));
-    const coach = new vp.CoachPanel({ root, button, runner, storage: pageStorage(),
+    const coach = new vp.CoachPanel({ root, button, runner, storage: vp.pageStorage(),
       chartChoice });
     runner.listen({ started: () => coach.gameStarted(), result: () => coach.handPlayed() });
     // F2 has no action of the browser's to stop, and the game never reads it.

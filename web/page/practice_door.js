@@ -20,14 +20,6 @@
   // Where practice keeps its record (practice_store.js).
   vp.practiceStorageKey = 'videopoker.practice';
 
-  function storageOrNull() {
-    try {
-      return globalThis.localStorage || null;
-    } catch (error) {
-      return null;
-    }
-  }
-
   // Runs a script's text as the page's own scripts run.
   function run(text) {
     const script = document.createElement('script');
@@ -113,7 +105,7 @@
     }
 
     hasRecord() {
-      const storage = storageOrNull();
+      const storage = vp.pageStorage();
       try {
         return storage !== null && storage.getItem(vp.practiceStorageKey) !== null;
       } catch (error) {
@@ -156,7 +148,7 @@
       root, button, loadPart: withCharts,
       make: () => new vp.Practice({
         root, button, module: new vp.PracticeModule(loadModule),
-        store: new vp.PracticeStore(storageOrNull()),
+        store: new vp.PracticeStore(vp.pageStorage()),
         picker: new vp.PracticePicker(Math.random), tables: vp.chartTables, choice: chosen,
         ladder: (pay) => view().then((shown) => shown.typedLadder(pay)),
         history: () => trainerHands(trainer),

@@ -8,37 +8,10 @@
   const STORAGE_KEY = 'videopoker.strategy.shown';
   const element = (...args) => vp.coachMarkup.element(...args);
 
-  function storage() {
-    try {
-      return globalThis.localStorage || null;
-    } catch (error) {
-      return null;
-    }
-  }
-
-  // Whether the view was shown at the end of the last visit. A browser with
-  // storage turned off throws on any use of it: the choice is then kept for
-  // this visit only.
+  // Whether the view was shown at the end of the last visit.
   vp.strategyShown = {
-    stored() {
-      try {
-        const kept = storage();
-        return kept !== null && kept.getItem(STORAGE_KEY) === 'shown';
-      } catch (error) {
-        return false;
-      }
-    },
-
-    store(shown) {
-      try {
-        const kept = storage();
-        if (kept !== null) {
-          kept.setItem(STORAGE_KEY, shown ? 'shown' : 'hidden');
-        }
-      } catch (error) {
-        // Not kept.
-      }
-    },
+    stored: () => vp.keptShown.stored(vp.pageStorage(), STORAGE_KEY),
+    store: (shown) => vp.keptShown.store(vp.pageStorage(), STORAGE_KEY, shown),
   };
 
   // The view's place and button, standing before the view has come: the

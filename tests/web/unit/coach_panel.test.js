@@ -28,7 +28,7 @@ function loadPanel() {
     TextDecoder,
     JSON,
   });
-  for (const file of ['coach_markup.js', 'coach_module.js', 'coach_panel.js']) {
+  for (const file of ['page_storage.js', 'coach_markup.js', 'coach_module.js', 'coach_panel.js']) {
     vm.runInContext(fs.readFileSync(path.join(PAGE, file), 'utf8'), context, { filename: file });
   }
   const runTimers = () => {

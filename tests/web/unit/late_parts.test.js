@@ -12,7 +12,7 @@ const path = require('node:path');
 const vm = require('node:vm');
 
 const WEB = path.join(__dirname, '..', '..', '..', 'web');
-const FILES = ['shell/late_script.js', 'page/chart_choice_later.js'];
+const FILES = ['shell/late_script.js', 'page/page_storage.js', 'page/chart_choice_later.js'];
 
 function loadContext() {
   const context = vm.createContext({ Promise });

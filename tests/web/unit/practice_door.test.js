@@ -13,7 +13,7 @@ const path = require('node:path');
 const vm = require('node:vm');
 const StandInElement = require('./stand_in_element');
 
-const DOOR = path.join(__dirname, '..', '..', '..', 'web', 'page', 'practice_door.js');
+const PAGE = path.join(__dirname, '..', '..', '..', 'web', 'page');
 // What the part's scripts do as they run: they define the panel's class.
 const PART = 'VideoPoker.Practice = class Practice {}; VideoPoker.partRuns += 1;';
 
@@ -28,7 +28,9 @@ function door({ storage = {}, part = () => Promise.resolve(PART) } = {}) {
     createElement: () => ({ textContent: '', remove() {} }),
     head: { append: (script) => vm.runInContext(script.textContent, context) },
   };
-  vm.runInContext(fs.readFileSync(DOOR, 'utf8'), context, { filename: 'practice_door.js' });
+  for (const file of ['page_storage.js', 'practice_door.js']) {
+    vm.runInContext(fs.readFileSync(path.join(PAGE, file), 'utf8'), context, { filename: file });
+  }
   const vp = context.VideoPoker;
   const panel = {
     shown: false, keys: [], marked: [],
