@@ -23,8 +23,9 @@ class TableBuilder {
     touched_.clear();
     for (unsigned hold = 0; hold < kHolds; ++hold) {
       for (const IdeaOfHold& idea : IdeasOfHold(facts[hold].pattern)) {
-        const bool lowest = KeepsLowest(idea.idea);
-        for (unsigned bits = facts[hold].refinements; bits != 0; bits &= bits - 1) {
+        const TieRule rule = TieRuleOf(idea.idea);
+        const unsigned refinements = RefinementsOfIdea(idea.idea, facts[hold].refinements);
+        for (unsigned bits = refinements; bits != 0; bits &= bits - 1) {
           const ChartLine line{idea.form, static_cast<Refinement>(std::countr_zero(bits)),
                                idea.idea};
           const std::uint16_t number = Number(line);
@@ -32,7 +33,7 @@ class TableBuilder {
           if (kept < 0) {
             touched_.push_back(number);
             kept = static_cast<std::int8_t>(hold);
-          } else if (KeptRatherThan(facts[hold], facts[static_cast<unsigned>(kept)], lowest)) {
+          } else if (KeptRatherThan(facts[hold], facts[static_cast<unsigned>(kept)], rule)) {
             kept = static_cast<std::int8_t>(hold);
           }
         }

@@ -12,11 +12,11 @@ ChartDecision Decide(const Chart& chart, const DealtCards& hand) {
 ChartDecision DecideByFacts(const std::vector<ChartLine>& lines,
                             const std::array<HoldFacts, kHolds>& facts) {
   for (std::size_t line = 0; line < lines.size(); ++line) {
-    const bool lowest = KeepsLowest(lines[line].idea);
+    const TieRule rule = TieRuleOf(lines[line].idea);
     std::optional<unsigned> chosen;
     for (unsigned hold = 0; hold < kHolds; ++hold) {
       if (!lines[line].Fits(facts[hold].pattern, facts[hold].refinements)) continue;
-      if (!chosen || KeptRatherThan(facts[hold], facts[*chosen], lowest)) chosen = hold;
+      if (!chosen || KeptRatherThan(facts[hold], facts[*chosen], rule)) chosen = hold;
     }
     if (chosen) return {line, *chosen};
   }

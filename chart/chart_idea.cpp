@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "chart/refinement.h"
+
 namespace vp {
 
 namespace {
@@ -132,6 +134,11 @@ std::optional<HoldPattern> IdeaForm(Idea idea, const HoldPattern& p) {
     case Idea::FourToStraightOutsideOrHigh:
       if (!four_straight || (p.ways < 2 && p.high < 3)) return std::nullopt;
       return StraightForm(2);
+    case Idea::LowestHighCards:
+      // One form for both, so that they are one line: its tie rule keeps two
+      // high cards where the hand has them.
+      return When(IsTwoHighCards(p, true) || IsTwoHighCards(p, false) || OneHighCardForm(p),
+                  Form(Shape::HighCards, 2));
   }
   return std::nullopt;
 }
@@ -147,11 +154,25 @@ std::vector<IdeaOfHold> IdeasOfHold(const HoldPattern& hold) {
 
 bool MergesIdeas(Idea idea) {
   return idea == Idea::AnyThreeToStraightFlush || idea == Idea::TwoSuitedTenOrHigher ||
-         idea == Idea::FourToInsideStraightHigh || idea == Idea::FourToStraightOutsideOrHigh;
+         idea == Idea::FourToInsideStraightHigh || idea == Idea::FourToStraightOutsideOrHigh ||
+         idea == Idea::LowestHighCards;
 }
 
-bool KeepsLowest(Idea idea) {
-  return idea == Idea::TwoUnsuitedHighCardsLowest || idea == Idea::OneHighCardLowest;
+TieRule TieRuleOf(Idea idea) {
+  switch (idea) {
+    case Idea::TwoUnsuitedHighCardsLowest:
+    case Idea::OneHighCardLowest:
+      return TieRule::Lower;
+    case Idea::LowestHighCards:
+      return TieRule::MoreThenLower;
+    default:
+      return TieRule::Higher;
+  }
+}
+
+unsigned RefinementsOfIdea(Idea idea, unsigned refinements) {
+  constexpr unsigned kNone = 1u << static_cast<unsigned>(Refinement::None);
+  return idea == Idea::LowestHighCards ? refinements & kNone : refinements;
 }
 
 std::string IdeaText(Idea idea, const HoldPattern& form) {
@@ -198,6 +219,8 @@ std::string IdeaText(Idea idea, const HoldPattern& form) {
       return "four to an inside straight with three or four high cards";
     case Idea::FourToStraightOutsideOrHigh:
       return "four to an outside straight or an inside one with three or four high cards";
+    case Idea::LowestHighCards:
+      return "the two lowest high cards, or the only one";
   }
   return "";
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/hold_facts.h"
 #include "chart/hold_pattern.h"
 
 namespace vp {
@@ -31,8 +32,9 @@ enum class Idea : std::uint8_t {
   TwoSuitedTenOrHigher,         // two suited cards, both Ten or higher
   FourToInsideStraightHigh,     // with three or four high cards
   FourToStraightOutsideOrHigh,  // outside, or inside with three or four high cards
+  LowestHighCards,              // the two lowest high cards, or the hand's one high card
 };
-inline constexpr int kIdeas = 19;
+inline constexpr int kIdeas = 20;
 
 // Three to a straight flush, told by its high cards against its gaps: at
 // least as many high cards as gaps, one fewer, two fewer.
@@ -59,9 +61,13 @@ std::vector<IdeaOfHold> IdeasOfHold(const HoldPattern& hold);
 // three to a straight flush: its three kinds by high cards and gaps).
 bool MergesIdeas(Idea idea);
 
-// Whether the idea keeps the lowest of the ways it fits a hand instead of
-// the highest.
-bool KeepsLowest(Idea idea);
+// How a line of the idea chooses among the ways it fits a hand.
+TieRule TieRuleOf(Idea idea);
+
+// Of a hold's refinements (bit r for Refinement r), those a line of the idea
+// may ask for: only None for the two lowest high cards or the only one, whose
+// two ways of fitting would each read a refinement differently.
+unsigned RefinementsOfIdea(Idea idea, unsigned refinements);
 
 // The words of a line of the idea in this form; for Exact, PatternText.
 std::string IdeaText(Idea idea, const HoldPattern& form);

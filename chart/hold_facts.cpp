@@ -82,8 +82,11 @@ std::array<HoldFacts, kHolds> FactsOfHolds(const DealtCards& hand, const PaySche
   return facts;
 }
 
-bool KeptRatherThan(const HoldFacts& a, const HoldFacts& b, bool lowest) {
-  if (a.rank_code != b.rank_code) return (a.rank_code > b.rank_code) != lowest;
+bool KeptRatherThan(const HoldFacts& a, const HoldFacts& b, TieRule rule) {
+  if (rule == TieRule::MoreThenLower && a.pattern.kept != b.pattern.kept) {
+    return a.pattern.kept > b.pattern.kept;
+  }
+  if (a.rank_code != b.rank_code) return (a.rank_code > b.rank_code) == (rule == TieRule::Higher);
   if (a.suit_discards != b.suit_discards) return a.suit_discards < b.suit_discards;
   return a.shares > b.shares;
 }

@@ -23,10 +23,14 @@ struct HoldFacts {
 
 std::array<HoldFacts, kHolds> FactsOfHolds(const DealtCards& hand, const PaySchedule& pay);
 
+// How a line that fits a hand in more than one way chooses by the cards
+// kept: the higher cards; the lower (a line of "the lowest"); or more cards,
+// then the lower (a line of "the two lowest ..., or the only one").
+enum class TieRule : std::uint8_t { Higher, Lower, MoreThenLower };
+
 // The chart's rule for a line that fits a hand in more than one way: keep
-// the higher cards (the lower, for a line that keeps the lowest), then the
-// way that throws away fewer cards of the kept suits, then the way worth
-// more. Whether a is kept rather than b.
-bool KeptRatherThan(const HoldFacts& a, const HoldFacts& b, bool lowest = false);
+// the cards its tie rule prefers, then the way that throws away fewer cards
+// of the kept suits, then the way worth more. Whether a is kept rather than b.
+bool KeptRatherThan(const HoldFacts& a, const HoldFacts& b, TieRule rule = TieRule::Higher);
 
 }  // namespace vp

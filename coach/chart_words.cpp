@@ -75,7 +75,7 @@ std::vector<ChartLine> LinesFittingHold(const HoldFacts& facts) {
   std::vector<ChartLine> lines;
   for (const IdeaOfHold& idea : IdeasOfHold(facts.pattern)) {
     for (int r = 0; r < kRefinements; ++r) {
-      if (((facts.refinements >> r) & 1u) == 0) continue;
+      if (((RefinementsOfIdea(idea.idea, facts.refinements) >> r) & 1u) == 0) continue;
       lines.push_back({idea.form, static_cast<Refinement>(r), idea.idea});
     }
   }
@@ -96,7 +96,7 @@ std::optional<WordDecision> DecideByWords(const WordChart& chart,
       for (unsigned hold = 0; hold < kHolds; ++hold) {
         const ChartLine* fits = fitting[hold].Find(chart.lines[line][part]);
         if (fits == nullptr) continue;
-        if (!kept || KeptRatherThan(facts[hold], facts[*kept], KeepsLowest(fits->idea))) {
+        if (!kept || KeptRatherThan(facts[hold], facts[*kept], TieRuleOf(fits->idea))) {
           kept = hold;
         }
       }

@@ -22,11 +22,11 @@ double PerCoin(std::int64_t shares) {
 }
 
 // Where a hold is first named in the chart: its printed line and part, and
-// whether the idea named there keeps the lowest cards among equal holds.
+// how the idea named there chooses among the ways it fits.
 struct Place {
   std::size_t line = 0;
   std::size_t part = 0;
-  bool lowest = false;
+  TieRule rule = TieRule::Higher;
 
   bool Before(const Place& other) const {
     return line != other.line ? line < other.line : part < other.part;
@@ -41,7 +41,7 @@ class PlacedWords {
   explicit PlacedWords(const WordChart& chart) {
     for (std::size_t line = 0; line < chart.lines.size(); ++line) {
       for (std::size_t part = 0; part < chart.lines[line].size(); ++part) {
-        places_.try_emplace(chart.lines[line][part], Place{line, part, false});
+        places_.try_emplace(chart.lines[line][part], Place{line, part, TieRule::Higher});
       }
     }
   }
@@ -65,7 +65,7 @@ class PlacedWords {
     const auto named = places_.find(LineText(line));
     if (named != places_.end()) {
       at = named->second;
-      at->lowest = KeepsLowest(line.idea);
+      at->rule = TieRuleOf(line.idea);
     }
     known_.emplace(line.Key(), at);
     return at;
@@ -87,7 +87,7 @@ std::optional<HardDeal> Weigh(PlacedWords& words, std::size_t lines, const PaySc
     if (!first[hold]) continue;
     const bool earlier = !kept || first[hold]->Before(*first[*kept]);
     const bool rather = kept && first[hold]->Same(*first[*kept]) &&
-                        KeptRatherThan(facts[hold], facts[*kept], first[hold]->lowest);
+                        KeptRatherThan(facts[hold], facts[*kept], first[hold]->rule);
     if (earlier || rather) kept = hold;
   }
   if (!kept) return std::nullopt;

@@ -124,12 +124,21 @@ std::string KeptBy(vp::Idea idea, const char* form_hand, const char* form_kept,
   return kept;
 }
 
-TEST(Ideas, KeepTheHighestWayUnlessTheyNameTheLowest) {
+TEST(Ideas, KeepTheHighestWayUnlessTheyNameTheLowestOrTheOnlyOne) {
   EXPECT_EQ(KeptBy(I::TwoUnsuitedHighCards, "KH QD 2C 5S 8D", "11000", "AH KD QC 4S 2D"), "AH KD");
   EXPECT_EQ(KeptBy(I::TwoUnsuitedHighCardsLowest, "KH QD 2C 5S 8D", "11000", "AH KD QC 4S 2D"),
             "KD QC");
   EXPECT_EQ(KeptBy(I::OneHighCard, "JH 2D 5C 8S 9D", "10000", "AH JD 4C 6S 8D"), "AH");
   EXPECT_EQ(KeptBy(I::OneHighCardLowest, "JH 2D 5C 8S 9D", "10000", "AH JD 4C 6S 8D"), "JD");
+  // Two high cards where the hand has them, the lowest two; else the one.
+  const auto lowest = [](const char* hand) {
+    return KeptBy(I::LowestHighCards, "KH QD 2C 5S 8D", "11000", hand);
+  };
+  EXPECT_EQ(lowest("AH KD QC 4S 2D"), "KD QC");
+  EXPECT_EQ(lowest("AH JD 4C 6S 8D"), "AH JD");
+  EXPECT_EQ(lowest("JH QH AC 4S 8D"), "JH QH");
+  EXPECT_EQ(lowest("KH TD 4C 6S 8D"), "KH");
+  EXPECT_EQ(lowest("TH 9D 4C 6S 8D"), "");
   // Of two suited pairs of high cards, the higher.
   EXPECT_EQ(KeptBy(I::TwoSuitedHighCards, "KH JH 2C 5S 8D", "11000", "QH JH AC KC 2D"), "AC KC");
 }

@@ -303,6 +303,12 @@ Test ReadGeneralDraw(const std::string& base) {
        }},
       {"one high card", [](const Kept& k, Draw d) { return d == Draw::One && k.high == 1; }},
       {"the lowest high card", [](const Kept& k, Draw d) { return d == Draw::One && k.high == 1; }},
+      {"the two lowest high cards, or the only one",
+       [](const Kept& k, Draw d) {
+         const bool two = (d == Draw::NamedSuited || d == Draw::NamedUnsuited) && k.count == 2 &&
+                          k.AllAtLeast(11);
+         return two || (d == Draw::One && k.high == 1);
+       }},
       {"four to a flush", [](const Kept& k, Draw d) { return d == Draw::Flush && k.count == 4; }},
       {"three to a straight flush",
        [](const Kept& k, Draw d) { return d == Draw::StraightFlush && k.count == 3; }},
@@ -441,9 +447,11 @@ Test Compile(const ChartReader::Part& part) {
   return [base, refined](const Kept& k) { return base(k) && refined(k); };
 }
 
-// The tie rule: the higher cards (the lower where the words say so), then
-// fewer cards thrown away of the kept suits.
-bool Rather(const Kept& a, const Kept& b, bool lowest) {
+// The tie rule: the higher cards (the lower where the words say so; more
+// cards first where they say "or the only one"), then fewer cards thrown
+// away of the kept suits.
+bool Rather(const Kept& a, const Kept& b, bool lowest, bool more) {
+  if (more && a.count != b.count) return a.count > b.count;
   if (a.ranks_high_first != b.ranks_high_first) {
     const bool higher =
         std::lexicographical_compare(b.ranks_high_first.begin(), b.ranks_high_first.end(),
@@ -476,17 +484,20 @@ const std::vector<std::string> kRefinementWords = {
     "without an ace"};
 
 ChartReader::Part PartOf(const std::string& words) {
-  ChartReader::Part part{words, "", false, nullptr};
+  ChartReader::Part part{words, "", false, false, nullptr};
   for (const std::string& refinement : kRefinementWords) {
     const std::string tail = ", " + refinement;
     if (words.size() > tail.size() &&
         words.compare(words.size() - tail.size(), tail.size(), tail) == 0) {
-      part = {words.substr(0, words.size() - tail.size()), refinement, false, nullptr};
+      part = {words.substr(0, words.size() - tail.size()), refinement, false, false, nullptr};
       break;
     }
   }
   part.lowest =
       part.base.rfind("the two lowest ", 0) == 0 || part.base.rfind("the lowest ", 0) == 0;
+  const std::string only = ", or the only one";
+  part.more = part.base.size() > only.size() &&
+              part.base.compare(part.base.size() - only.size(), only.size(), only) == 0;
   return part;
 }
 
@@ -519,7 +530,7 @@ bool NamedList(const std::string& text, std::vector<ChartReader::Part>& parts) {
     if (!std::regex_match(item, kLetters)) return false;
   }
   for (const std::string& item : items) {
-    parts.push_back({kind + " " + item, refinement, false, nullptr});
+    parts.push_back({kind + " " + item, refinement, false, false, nullptr});
   }
   return true;
 }
@@ -566,7 +577,8 @@ ChartReader::Reading ChartReader::Read(const DealtCards& hand) const {
       int chosen = -1;
       for (unsigned hold = 0; hold < 32; ++hold) {
         if (!part.test(kept[hold])) continue;
-        if (chosen < 0 || Rather(kept[hold], kept[static_cast<unsigned>(chosen)], part.lowest)) {
+        if (chosen < 0 ||
+            Rather(kept[hold], kept[static_cast<unsigned>(chosen)], part.lowest, part.more)) {
           chosen = static_cast<int>(hold);
         }
       }

@@ -30,6 +30,7 @@ class ChartReader {
     std::string base;        // the words before a refinement
     std::string refinement;  // "" or the words of one
     bool lowest = false;     // keeps the lowest way it fits, not the highest
+    bool more = false;       // "or the only one": keeps more cards before the lowest
     Test test;               // whether a hold's kept cards fit the words
   };
 

@@ -89,7 +89,7 @@ TEST(HardDeals, HoldEveryDepartureOfTheChartFromPerfectPlay) {
   }
   const double counted = static_cast<double>(LostShares(made.figures)) /
                          static_cast<double>(made.figures.total_shares);
-  EXPECT_GT(counted, 0.001);
+  EXPECT_GT(counted, 0.0005);
   EXPECT_NEAR(lost / kAllDeals, counted, kTolerance);
   EXPECT_LE(deals, static_cast<std::uint64_t>(kAllDeals));
 }
