@@ -24,6 +24,7 @@ ChartOrder::ChartOrder(const CandidateTable& table)
       decided_(table.lines.size()),
       gain_(table.lines.size(), 0.0),
       stale_(table.lines.size(), true),
+      barred_(table.lines.size(), false),
       at_stake_(table.lines.size(), 0),
       spread_(table.lines.size(), 0.0) {
   std::vector<std::uint32_t> count(table.lines.size());
@@ -246,9 +247,15 @@ bool ChartOrder::MayGain(std::uint16_t line, double more_than) const {
 // weighed again, and of those only the ones with enough at stake to beat
 // the best gain known: the line chosen is the one weighing every line would
 // choose.
+void ChartOrder::Bar(const std::vector<std::uint16_t>& lines) {
+  barred_.assign(barred_.size(), false);
+  for (const std::uint16_t line : lines) barred_[line] = true;
+}
+
 bool ChartOrder::AddBest(bool merging) {
   const auto candidate = [&](std::size_t line) {
-    return place_[line] == kAbsent && (merging || !MergesIdeas(table_.lines[line].idea));
+    return place_[line] == kAbsent && !barred_[line] &&
+           (merging || !MergesIdeas(table_.lines[line].idea));
   };
   if (!stakes_known_) CountStakes();
   double known = kLeastGain;

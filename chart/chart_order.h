@@ -51,6 +51,9 @@ class ChartOrder {
   // false when none gains.
   bool AddBest(bool merging = true);
 
+  // Lines AddBest leaves out until barred again with others (or none).
+  void Bar(const std::vector<std::uint16_t>& lines);
+
   // The entry of the class's deciding line.
   std::uint32_t Decider(std::size_t c) const { return state_[c].first; }
 
@@ -123,6 +126,7 @@ class ChartOrder {
   // each class's first line alone); AddBest weighs only the stale again.
   std::vector<double> gain_;
   std::vector<bool> stale_;
+  std::vector<bool> barred_;
   // By line, what it could gain at most: the deals times what it saves
   // against the first line, summed over the classes it fits (whole shares,
   // kept exactly); and the deals times its own losses there, which bounds

@@ -25,6 +25,13 @@ constexpr int kSweeps = 1;
 // Lines are first dropped by their cost alone down to this many.
 constexpr int kLinesAtFirst = 80;
 
+// Tries of the first levels' top from a few lines away: each drops two to
+// four lines and may take in one line over the top before it is cut back.
+constexpr int kShakes = 32;
+constexpr std::size_t kFewestDrops = 2;
+constexpr std::size_t kDropChoices = 3;
+constexpr int kShakeReach = 1;
+
 void CutFromPool(ChartOrder& order, int ideas) {
   while (order.Ideas() > std::max(kLinesAtFirst, ideas)) {
     order.DropCheapest();
@@ -48,6 +55,116 @@ void Exchange(ChartOrder& order, int ideas) {
     best_loss = loss;
   }
   order.Reset(best);
+}
+
+// The best order found for each number of ideas: lines[i] has i + 1 ideas.
+struct Levels {
+  explicit Levels(int most) : lines(static_cast<std::size_t>(most)), loss(lines.size()) {}
+
+  int Most() const { return static_cast<int>(lines.size()); }
+
+  void Keep(const ChartOrder& order) {
+    const auto i = static_cast<std::size_t>(order.Ideas() - 1);
+    if (i < lines.size() && (lines[i].empty() || order.Loss() < loss[i])) {
+      lines[i] = order.Lines();
+      loss[i] = order.Loss();
+    }
+  }
+
+  std::vector<std::vector<std::uint16_t>> lines;
+  std::vector<double> loss;
+};
+
+// Three ways along the ladder: up from the made hands alone, taking in the
+// line that gains most each time; up again to kNarrowIdeas without the ideas
+// that merge two others (taken in early, such an idea can keep its narrower
+// parts out of the levels above); and down from the whole pool, dropping
+// the line that costs least. Then each level tried again from the one below
+// it with one line taken in, and from the one above it with one dropped.
+void SearchLevels(ChartOrder& order, Levels& best) {
+  const int most_ideas = best.Most();
+  order.Reset({order.Lines().front(), order.Lines().back()});
+  best.Keep(order);
+  const std::vector<std::uint16_t> made_hands = order.Lines();
+  while (order.Ideas() < most_ideas && order.AddBest()) {
+    order.ImproveByMoves(4);
+    best.Keep(order);
+  }
+  order.Reset(made_hands);
+  while (order.Ideas() < std::min(most_ideas, kNarrowIdeas) && order.AddBest(false)) {
+    order.ImproveByMoves(4);
+    best.Keep(order);
+  }
+  order.OrderWholePool();
+  order.ImproveByMoves(8);
+  CutFromPool(order, most_ideas);
+  for (int ideas = most_ideas; ideas >= 1; --ideas) {
+    Exchange(order, ideas);
+    best.Keep(order);
+  }
+  for (int sweep = 0; sweep < kSweeps; ++sweep) {
+    for (std::size_t i = 0; i + 1 < best.lines.size(); ++i) {
+      if (best.lines[i].empty()) continue;
+      order.Reset(best.lines[i]);
+      if (!order.AddBest()) continue;
+      order.ImproveByMoves(2);
+      best.Keep(order);
+    }
+    for (std::size_t i = best.lines.size() - 1; i > 0; --i) {
+      if (best.lines[i].empty()) continue;
+      order.Reset(best.lines[i]);
+      order.DropCheapest();
+      order.ImproveByMoves(2);
+      best.Keep(order);
+    }
+  }
+}
+
+// The same numbers on every machine: a linear congruential generator.
+class Shuffler {
+ public:
+  std::size_t Below(std::size_t n) {
+    state_ = state_ * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<std::size_t>(state_ >> 33) % n;
+  }
+
+ private:
+  std::uint64_t state_ = 1;
+};
+
+// The top level tried again from its best order with a few lines dropped at
+// random, other lines that gain most taken in up to kShakeReach over it (the
+// dropped ones would mostly come straight back) and the order cut back: the
+// search's moves of one or two lines stop where a better chart lies a few
+// lines away.
+void ShakeTop(ChartOrder& order, Levels& best) {
+  const int ideas = best.Most();
+  Shuffler shuffler;
+  for (int shake = 0; shake < kShakes; ++shake) {
+    std::vector<std::uint16_t> lines = best.lines.back();
+    std::vector<std::uint16_t> dropped;
+    const std::size_t drops = kFewestDrops + shuffler.Below(kDropChoices);
+    for (std::size_t k = 0; k < drops && lines.size() > 3; ++k) {
+      // Never the made hands' line, first, nor draw five, last.
+      const auto at =
+          lines.begin() + static_cast<std::ptrdiff_t>(1 + shuffler.Below(lines.size() - 2));
+      dropped.push_back(*at);
+      lines.erase(at);
+    }
+    order.Reset(lines);
+    order.Bar(dropped);
+    while (order.Ideas() < ideas + kShakeReach && order.AddBest()) order.ImproveByMoves(3);
+    order.Bar({});
+    order.CutTo(ideas);
+    order.ImproveByMoves(6);
+    best.Keep(order);
+  }
+  // The levels below from the top's best, a line dropped at a time.
+  order.Reset(best.lines.back());
+  for (int below = ideas - 1; below >= 1; --below) {
+    order.CutTo(below);
+    best.Keep(order);
+  }
 }
 
 ChartFigures Figures(const CandidateTable& table, const ChartOrder& order) {
@@ -101,59 +218,29 @@ bool PlaysPerfectly(const ChartFigures& figures) {
 Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
   const CandidateTable table = BuildCandidateTable(pay);
   ChartOrder order(table);
-  // Three ways along the ladder: up from the made hands alone, taking in
-  // the line that gains most each time; up again to kNarrowIdeas without the
-  // ideas that merge two others (taken in early, such an idea can keep its
-  // narrower parts out of the levels above); and down from the whole pool,
-  // dropping the line that costs least. Each level keeps the best.
-  std::vector<std::vector<std::uint16_t>> best(static_cast<std::size_t>(most_ideas));
-  std::vector<double> best_loss(best.size());
-  const auto keep = [&](const ChartOrder& o) {
-    const auto i = static_cast<std::size_t>(o.Ideas() - 1);
-    if (best[i].empty() || o.Loss() < best_loss[i]) {
-      best[i] = o.Lines();
-      best_loss[i] = o.Loss();
-    }
-  };
-  keep(order);
-  const std::vector<std::uint16_t> made_hands = order.Lines();
-  while (order.Ideas() < most_ideas && order.AddBest()) {
-    order.ImproveByMoves(4);
-    keep(order);
-  }
-  order.Reset(made_hands);
-  while (order.Ideas() < std::min(most_ideas, kNarrowIdeas) && order.AddBest(false)) {
-    order.ImproveByMoves(4);
-    keep(order);
-  }
-  order.OrderWholePool();
-  order.ImproveByMoves(8);
-  CutFromPool(order, most_ideas);
-  for (int ideas = most_ideas; ideas >= 1; --ideas) {
-    Exchange(order, ideas);
-    keep(order);
-  }
-  // Each level tried again from the one below it with one line taken in,
-  // and from the one above it with one dropped.
-  for (int sweep = 0; sweep < kSweeps; ++sweep) {
-    for (std::size_t i = 0; i + 1 < best.size(); ++i) {
-      if (best[i].empty()) continue;
-      order.Reset(best[i]);
-      if (!order.AddBest()) continue;
-      order.ImproveByMoves(2);
-      keep(order);
-    }
-    for (std::size_t i = best.size() - 1; i > 0; --i) {
-      if (best[i].empty()) continue;
-      order.Reset(best[i]);
-      order.DropCheapest();
-      order.ImproveByMoves(2);
-      keep(order);
+  // The first levels alone, then tried again at their top; the levels above
+  // from a search of their own and from the first levels' top, so that the
+  // first levels do not depend on how far the ladder goes.
+  Levels first(kFirstLadderIdeas);
+  SearchLevels(order, first);
+  ShakeTop(order, first);
+  Levels best(std::max(most_ideas, kFirstLadderIdeas));
+  if (most_ideas > kFirstLadderIdeas) {
+    SearchLevels(order, best);
+    order.Reset(first.lines.back());
+    while (order.Ideas() < most_ideas && order.AddBest()) {
+      order.ImproveByMoves(4);
+      best.Keep(order);
     }
   }
+  for (std::size_t i = 0; i < first.lines.size(); ++i) {
+    best.lines[i] = first.lines[i];
+    best.loss[i] = first.loss[i];
+  }
+  best.lines.resize(static_cast<std::size_t>(most_ideas));
   // A level no better than the one below it is that one: at most so many ideas.
   Ladder ladder;
-  for (const auto& lines : best) {
+  for (const auto& lines : best.lines) {
     std::optional<MadeChart> made;
     if (!lines.empty()) {
       order.Reset(lines);

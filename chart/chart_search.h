@@ -13,6 +13,9 @@ namespace vp {
 inline constexpr int kSimpleChartIdeas = 12;
 inline constexpr int kMostChartIdeas = 40;
 
+// The ladder's first levels, searched on their own: the page makes these.
+inline constexpr int kFirstLadderIdeas = 24;
+
 // A chart plays perfectly when it loses less than this part of a coin bet.
 inline constexpr double kPerfectCost = 0.0000001;
 
@@ -38,7 +41,9 @@ bool PlaysPerfectly(const ChartFigures& figures);
 // one before it. From the exact values of all deals: the pool's lines first
 // ordered by what each pair of them costs when put the wrong way round, then
 // improved by moving lines, dropping those that earn least and taking in
-// those that earn most. On the calling thread.
+// those that earn most, and the top of the first levels tried again from a
+// fixed sequence of random changes. Up to kFirstLadderIdeas the levels are
+// the same whatever `most_ideas` is. On the calling thread.
 struct Ladder {
   std::vector<MadeChart> levels;
 };

@@ -18,9 +18,9 @@ extern "C" {
 // most_ideas ideas, as JSON: {"ladder": its first levels as videopoker-strategy
 // chart --ladder --json writes them, "levels": each level's chart as chart
 // --ideas N --json writes it, fewest ideas first}. The search is the
-// program's, of the whole ladder, so that each level is the program's. Null for a multiplier
-// outside 0..kLargestMultiplier or most_ideas outside 1..kMostChartIdeas. Takes seconds: the page
-// calls it in a worker of its own.
+// program's: each level is the program's. Null for a multiplier outside
+// 0..kLargestMultiplier or most_ideas outside 1..kMostChartIdeas. Takes seconds: the page calls it
+// in a worker of its own.
 EMSCRIPTEN_KEEPALIVE const char* vp_chart_ladder_json(int jacks, int two_pair, int three,
                                                       int straight, int flush, int full_house,
                                                       int four, int straight_flush, int royal,
@@ -35,10 +35,7 @@ EMSCRIPTEN_KEEPALIVE const char* vp_chart_ladder_json(int jacks, int two_pair, i
     pay[i + 1] = static_cast<std::uint64_t>(multipliers[i]);
   }
   if (most_ideas < 1 || most_ideas > vp::kMostChartIdeas) return vp::page::Handed("null");
-  vp::Ladder ladder = vp::MakeLadder(pay);
-  if (ladder.levels.size() > static_cast<std::size_t>(most_ideas)) {
-    ladder.levels.resize(static_cast<std::size_t>(most_ideas));
-  }
+  const vp::Ladder ladder = vp::MakeLadder(pay, most_ideas);
   std::ostringstream json;
   json << "{\"ladder\":";
   vp::WriteLadderJson(json, ladder);
