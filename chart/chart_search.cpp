@@ -63,6 +63,14 @@ struct Levels {
 
   int Most() const { return static_cast<int>(lines.size()); }
 
+  // The best order of the most ideas found: the search stops below Most()
+  // where taking in more lines gains nothing.
+  const std::vector<std::uint16_t>& Top() const {
+    std::size_t i = lines.size() - 1;
+    while (i > 0 && lines[i].empty()) --i;
+    return lines[i];
+  }
+
   void Keep(const ChartOrder& order) {
     const auto i = static_cast<std::size_t>(order.Ideas() - 1);
     if (i < lines.size() && (lines[i].empty() || order.Loss() < loss[i])) {
@@ -138,10 +146,11 @@ class Shuffler {
 // search's moves of one or two lines stop where a better chart lies a few
 // lines away.
 void ShakeTop(ChartOrder& order, Levels& best) {
-  const int ideas = best.Most();
+  order.Reset(best.Top());
+  const int ideas = order.Ideas();
   Shuffler shuffler;
   for (int shake = 0; shake < kShakes; ++shake) {
-    std::vector<std::uint16_t> lines = best.lines.back();
+    std::vector<std::uint16_t> lines = best.Top();
     std::vector<std::uint16_t> dropped;
     const std::size_t drops = kFewestDrops + shuffler.Below(kDropChoices);
     for (std::size_t k = 0; k < drops && lines.size() > 3; ++k) {
@@ -160,7 +169,7 @@ void ShakeTop(ChartOrder& order, Levels& best) {
     best.Keep(order);
   }
   // The levels below from the top's best, a line dropped at a time.
-  order.Reset(best.lines.back());
+  order.Reset(best.Top());
   for (int below = ideas - 1; below >= 1; --below) {
     order.CutTo(below);
     best.Keep(order);
@@ -227,7 +236,7 @@ Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
   Levels best(std::max(most_ideas, kFirstLadderIdeas));
   if (most_ideas > kFirstLadderIdeas) {
     SearchLevels(order, best);
-    order.Reset(first.lines.back());
+    order.Reset(first.Top());
     while (order.Ideas() < most_ideas && order.AddBest()) {
       order.ImproveByMoves(4);
       best.Keep(order);

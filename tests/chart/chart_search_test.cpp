@@ -17,15 +17,23 @@ namespace {
 
 const vp::PaySchedule kNineSix = vp::ParsePaySchedule("1,2,3,4,6,9,25,50,800");
 
-// Each chart once per program: a search takes a second or two.
+// Each ladder once per program: a search takes seconds.
+const vp::Ladder& NineSixLadder() {
+  static const vp::Ladder ladder = vp::MakeLadder(kNineSix);
+  return ladder;
+}
+
+const vp::Ladder& GameTableLadder() {
+  static const vp::Ladder ladder = vp::MakeLadder(vp::GamePaySchedule());
+  return ladder;
+}
+
 const vp::MadeChart& NineSixFull() {
-  static const vp::MadeChart made = vp::MakeChart(kNineSix, vp::ChartLevel::Full);
-  return made;
+  return vp::FullLevel(NineSixLadder());
 }
 
 const vp::MadeChart& GameTableFull() {
-  static const vp::MadeChart made = vp::MakeChart(vp::GamePaySchedule(), vp::ChartLevel::Full);
-  return made;
+  return vp::FullLevel(GameTableLadder());
 }
 
 // Hands where the well-known lines' order decides; the full chart keeps a
@@ -85,6 +93,41 @@ TEST(FullChart, MeetsItsGoalForNineSix) {
 
 TEST(FullChart, MeetsItsGoalForTheGameTable) {
   ExpectFullChartGoal(GameTableFull());
+}
+
+// Whether the level loses at most parts / 10,000,000 of a coin bet.
+bool CostsAtMost(const vp::MadeChart& level, std::uint64_t parts) {
+  return Lost(level.figures) * 10'000'000 <= vp::Wide{level.figures.total_shares} * parts;
+}
+
+TEST(Ladder, MeetsItsGoalsForNineSix) {
+  const vp::Ladder& ladder = NineSixLadder();
+  EXPECT_TRUE(CostsAtMost(vp::LevelOf(ladder, 12), 10'000));  // 0.0010 a coin
+  EXPECT_TRUE(CostsAtMost(vp::LevelOf(ladder, 16), 4'000));
+  EXPECT_TRUE(CostsAtMost(vp::LevelOf(ladder, 24), 100));
+  EXPECT_TRUE(vp::PlaysPerfectly(vp::FullLevel(ladder).figures));
+  EXPECT_LE(vp::FullLevel(ladder).ideas, vp::kMostChartIdeas);
+}
+
+TEST(Ladder, HasTheSameFirstLevelsHoweverFarItGoes) {
+  const vp::Ladder first = vp::MakeLadder(vp::GamePaySchedule(), vp::kFirstLadderIdeas);
+  const vp::Ladder& whole = GameTableLadder();
+  ASSERT_EQ(first.levels.size(), static_cast<std::size_t>(vp::kFirstLadderIdeas));
+  ASSERT_GT(whole.levels.size(), first.levels.size());
+  for (std::size_t i = 0; i < first.levels.size(); ++i) {
+    EXPECT_EQ(first.levels[i].chart.lines, whole.levels[i].chart.lines) << i + 1 << " ideas";
+    EXPECT_EQ(first.levels[i].figures.pay_shares, whole.levels[i].figures.pay_shares);
+  }
+}
+
+TEST(Ladder, StopsWhereNoLineGainsAndCostsNoMoreUpTheLevels) {
+  // Only a royal flush pays: few lines tell holds apart.
+  const vp::Ladder ladder = vp::MakeLadder(vp::ParsePaySchedule("0,0,0,0,0,0,0,0,1"));
+  ASSERT_FALSE(ladder.levels.empty());
+  for (std::size_t i = 1; i < ladder.levels.size(); ++i) {
+    EXPECT_GE(ladder.levels[i].figures.pay_shares, ladder.levels[i - 1].figures.pay_shares) << i;
+    EXPECT_LE(ladder.levels[i].ideas, static_cast<int>(i) + 1);
+  }
 }
 
 TEST(ChartFigures, AddUpOverTheLinesAndAgreeWithPerfectPlay) {
