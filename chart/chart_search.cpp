@@ -1,11 +1,14 @@
 #include "chart/chart_search.h"
 
 #include <algorithm>
+#include <iomanip>
 #include <optional>
+#include <sstream>
 
 #include "chart/candidate_table.h"
 #include "chart/chart_cost.h"
 #include "chart/chart_order.h"
+#include "strategy/exact_decimal.h"
 #include "strategy/optimal_return.h"
 
 namespace vp {
@@ -262,6 +265,16 @@ Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
     if (PlaysPerfectly(ladder.levels.back().figures)) break;
   }
   return ladder;
+}
+
+std::string CostText(const ChartFigures& figures) {
+  const Wide lost = LostShares(figures);
+  if (lost > 0 && PlaysPerfectly(figures)) {
+    std::ostringstream bound;
+    bound << "below " << std::fixed << std::setprecision(7) << kPerfectCost;
+    return bound.str();
+  }
+  return DecimalText(lost, figures.total_shares, 7);
 }
 
 const MadeChart& LevelOf(const Ladder& ladder, int ideas) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "chart/chart.h"
@@ -34,6 +35,11 @@ int IdeasOf(const Chart& chart);
 
 // Whether the chart loses less than kPerfectCost a coin.
 bool PlaysPerfectly(const ChartFigures& figures);
+
+// What the chart loses a coin, to seven places ("0.0003185"), or, for one
+// that plays perfectly but still loses, "below 0.0000001": rounded up, it
+// would read as the bound it is below.
+std::string CostText(const ChartFigures& figures);
 
 // The best charts the search finds for a pay table, one for each number of
 // ideas from one up to the fewest that play perfectly or `most_ideas`: the

@@ -46,7 +46,7 @@ std::string Wrapped(const std::string& text) {
 // A line's cost in seven decimals, or nothing where it rounds to none: a
 // line that plays perfectly and one that costs less than half a
 // ten-millionth look the same.
-std::string CostText(Wide lost_shares, Wide total_shares) {
+std::string RowCostText(Wide lost_shares, Wide total_shares) {
   const std::string text = DecimalText(lost_shares, total_shares, 7);
   return text.find_first_not_of("0.") == std::string::npos ? "" : text;
 }
@@ -59,7 +59,7 @@ void WriteRows(std::ostream& out, const std::vector<RowSummary>& rows, const Cha
   const std::uint64_t deals = f.total_shares / kDrawWeight;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const RowSummary& row = rows[r];
-    const std::string cost = CostText(row.lost_shares, f.total_shares);
+    const std::string cost = RowCostText(row.lost_shares, f.total_shares);
     out << std::right << std::setw(4) << r + 1 << std::setw(11)
         << DecimalText(Wide{row.deals} * 100, deals, 4) << std::setw(12) << cost << "   "
         << std::left << std::setw(20) << ExampleText(row.example, row.example_hold) << "  "
@@ -75,16 +75,6 @@ void WriteLegend(std::ostream& out, const Chart& chart) {
 }
 
 // A cost that plays perfectly may round up to the bound it is below.
-std::string CostText(const ChartFigures& f) {
-  const Wide lost = LostShares(f);
-  if (lost > 0 && PlaysPerfectly(f)) {
-    std::ostringstream bound;
-    bound << "below " << std::fixed << std::setprecision(7) << kPerfectCost;
-    return bound.str();
-  }
-  return DecimalText(lost, f.total_shares, 7);
-}
-
 }  // namespace
 
 void WriteChartText(std::ostream& out, const MadeChart& made, const std::string& title) {

@@ -50,6 +50,10 @@ TEST(ProgramChart, PrintsTheGameTablesChartBesidePerfectPlay) {
   // It loses something, less than the bound, which it never rounds up to.
   EXPECT_NE(run.out.find("Cost of the chart:        below 0.0000001 per coin"), std::string::npos)
       << run.out;
+  // The JSON gives the same words for the page to show.
+  const ProgramRun json = RunProgram({"chart", "--json"});
+  ASSERT_EQ(json.exit_code, 0) << json.err;
+  EXPECT_NE(json.out.find(R"("cost_text":"below 0.0000001",)"), std::string::npos) << json.out;
 }
 
 TEST(ProgramChart, WritesTheSimpleChartAsJson) {
@@ -66,6 +70,7 @@ TEST(ProgramChart, WritesTheSimpleChartAsJson) {
   EXPECT_NEAR(std::stod(returns[2]), 0.995439, 0.0000005);
   EXPECT_LT(std::stod(returns[1]), std::stod(returns[2]));
   EXPECT_TRUE(std::regex_search(run.out, std::regex(R"("exact":"\d+/\d+")"))) << run.out;
+  EXPECT_TRUE(std::regex_search(run.out, std::regex(R"("cost_text":"0\.000\d{4}",)"))) << run.out;
   std::smatch ideas;
   ASSERT_TRUE(std::regex_search(run.out, ideas, std::regex(R"("ideas":(\d+),"tie_rule")")));
   EXPECT_LE(std::stoi(ideas[1]), 12);
