@@ -94,7 +94,8 @@ void WriteChartJson(std::ostream& out, const MadeChart& made, std::string_view l
       << ",\"optimal_exact\":" << JsonQuoted(FractionText(f.optimal_pay_shares, f.total_shares))
       << ",\"cost\":" << JsonNumber(lost, f.total_shares)
       << ",\"cost_exact\":" << JsonQuoted(FractionText(lost, f.total_shares))
-      << ",\"cost_text\":" << JsonQuoted(CostText(f)) << ",\"cost_dollars_per_100_hands\":"
+      << (CostBelowBound(f) ? ",\"cost_below\":" + JsonNumber(1, kPerfectParts) : "")
+      << ",\"cost_dollars_per_100_hands\":"
       << JsonNumber(lost * kDollarsPer100HandsAt5Quarters, f.total_shares) << "}\n";
 }
 

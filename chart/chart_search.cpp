@@ -222,9 +222,8 @@ int IdeasOf(const Chart& chart) {
 }
 
 bool PlaysPerfectly(const ChartFigures& figures) {
-  // lost / total < kPerfectCost, counted in whole numbers.
-  constexpr std::uint64_t kParts = 10'000'000;
-  return LostShares(figures) * kParts < Wide{figures.total_shares};
+  // lost / total < 1 / kPerfectParts, counted in whole numbers.
+  return LostShares(figures) * kPerfectParts < Wide{figures.total_shares};
 }
 
 Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
@@ -267,9 +266,13 @@ Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
   return ladder;
 }
 
+bool CostBelowBound(const ChartFigures& figures) {
+  return LostShares(figures) > 0 && PlaysPerfectly(figures);
+}
+
 std::string CostText(const ChartFigures& figures) {
   const Wide lost = LostShares(figures);
-  if (lost > 0 && PlaysPerfectly(figures)) {
+  if (CostBelowBound(figures)) {
     std::ostringstream bound;
     bound << "below " << std::fixed << std::setprecision(7) << kPerfectCost;
     return bound.str();
@@ -286,8 +289,12 @@ const MadeChart& FullLevel(const Ladder& ladder) {
   return ladder.levels.back();
 }
 
+int LadderReach(int ideas) {
+  return ideas <= kFirstLadderIdeas ? kFirstLadderIdeas : std::max(ideas, kMostChartIdeas);
+}
+
 MadeChart MakeChart(const PaySchedule& pay, int ideas) {
-  return LevelOf(MakeLadder(pay, std::max(ideas, kMostChartIdeas)), ideas);
+  return LevelOf(MakeLadder(pay, LadderReach(ideas)), ideas);
 }
 
 MadeChart MakeChart(const PaySchedule& pay, ChartLevel level) {

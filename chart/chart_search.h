@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@ inline constexpr int kMostChartIdeas = 40;
 // The ladder's first levels, searched on their own: the page makes these.
 inline constexpr int kFirstLadderIdeas = 24;
 
-// A chart plays perfectly when it loses less than this part of a coin bet.
-inline constexpr double kPerfectCost = 0.0000001;
+// A chart plays perfectly when it loses less than one part in kPerfectParts
+// of a coin bet.
+inline constexpr std::uint64_t kPerfectParts = 10'000'000;
+inline constexpr double kPerfectCost = 1.0 / kPerfectParts;
 
 // The simple chart has at most kSimpleChartIdeas ideas; the full one is the
 // first level of the ladder that plays perfectly, or its last.
@@ -36,9 +39,12 @@ int IdeasOf(const Chart& chart);
 // Whether the chart loses less than kPerfectCost a coin.
 bool PlaysPerfectly(const ChartFigures& figures);
 
-// What the chart loses a coin, to seven places ("0.0003185"), or, for one
-// that plays perfectly but still loses, "below 0.0000001": rounded up, it
-// would read as the bound it is below.
+// Whether the chart's cost is told as below kPerfectCost: it plays
+// perfectly but still loses, and rounded up it would read as the bound.
+bool CostBelowBound(const ChartFigures& figures);
+
+// What the chart loses a coin, to seven places ("0.0003185"), or "below
+// 0.0000001" where CostBelowBound.
 std::string CostText(const ChartFigures& figures);
 
 // The best charts the search finds for a pay table, one for each number of
@@ -61,6 +67,10 @@ const MadeChart& LevelOf(const Ladder& ladder, int ideas);
 
 // The full chart: the ladder's first perfect level, or its last.
 const MadeChart& FullLevel(const Ladder& ladder);
+
+// How far a ladder must go to hold its level of at most `ideas` ideas: the
+// first levels alone where they hold it, else the whole ladder.
+int LadderReach(int ideas);
 
 // The chart of at most `ideas` ideas.
 MadeChart MakeChart(const PaySchedule& pay, int ideas);

@@ -43,8 +43,12 @@ ChosenChart Choose(const vp::Request& request, const vp::Ladder& ladder) {
   return {"Full", "full", &vp::FullLevel(ladder)};
 }
 
+// The ladder as far as the level asked for: the whole one for the full
+// chart and the ladder itself.
 vp::Ladder LadderFor(const vp::Request& request) {
-  return vp::MakeLadder(request.pay, std::max(request.ideas, vp::kMostChartIdeas));
+  const int ideas = request.simple ? vp::kSimpleChartIdeas : request.ideas;
+  const bool whole = request.ladder || ideas == 0;
+  return vp::MakeLadder(request.pay, whole ? vp::kMostChartIdeas : vp::LadderReach(ideas));
 }
 
 vp::ChartAnswer AnswerByChart(const vp::Request& request, const vp::DealtCards& hand) {

@@ -50,10 +50,10 @@ TEST(ProgramChart, PrintsTheGameTablesChartBesidePerfectPlay) {
   // It loses something, less than the bound, which it never rounds up to.
   EXPECT_NE(run.out.find("Cost of the chart:        below 0.0000001 per coin"), std::string::npos)
       << run.out;
-  // The JSON gives the same words for the page to show.
+  // The JSON gives the bound for the page to say the same.
   const ProgramRun json = RunProgram({"chart", "--json"});
   ASSERT_EQ(json.exit_code, 0) << json.err;
-  EXPECT_NE(json.out.find(R"("cost_text":"below 0.0000001",)"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find(R"("cost_below":1e-07,)"), std::string::npos) << json.out;
 }
 
 TEST(ProgramChart, WritesTheSimpleChartAsJson) {
@@ -70,7 +70,7 @@ TEST(ProgramChart, WritesTheSimpleChartAsJson) {
   EXPECT_NEAR(std::stod(returns[2]), 0.995439, 0.0000005);
   EXPECT_LT(std::stod(returns[1]), std::stod(returns[2]));
   EXPECT_TRUE(std::regex_search(run.out, std::regex(R"("exact":"\d+/\d+")"))) << run.out;
-  EXPECT_TRUE(std::regex_search(run.out, std::regex(R"("cost_text":"0\.000\d{4}",)"))) << run.out;
+  EXPECT_EQ(run.out.find("cost_below"), std::string::npos) << run.out;
   std::smatch ideas;
   ASSERT_TRUE(std::regex_search(run.out, ideas, std::regex(R"("ideas":(\d+),"tie_rule")")));
   EXPECT_LE(std::stoi(ideas[1]), 12);

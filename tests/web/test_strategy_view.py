@@ -207,7 +207,9 @@ class StrategyViewTest(unittest.TestCase):
                              [c for c in line["example"] if c not in line["example_hold"]])
         self.assertEqual(self.text("return"), "%.6f" % float(made["return"]))
         self.assertEqual(self.text("optimal-return"), "%.6f" % float(made["optimal_return"]))
-        self.assertEqual(self.text("cost"), made["cost_text"])
+        below = made.get("cost_below")
+        self.assertEqual(self.text("cost"), "%.7f" % float(made["cost"]) if below is None
+                         else "below %.7f" % below)
 
     def toggle_by_f4(self):
         read = self.js("return vpTest.keysRead();")

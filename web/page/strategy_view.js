@@ -83,7 +83,8 @@
       return element('p', { class: 'strategy-returns' }, [
         'Return with the chart ', value('return', chart.return.toFixed(6)),
         ' \u00b7 perfect play ', value('optimal-return', chart.optimal_return.toFixed(6)),
-        ' \u00b7 cost ', value('cost', chart.cost_text), ' a coin, $',
+        ' \u00b7 cost ', value('cost', chart.cost_below === undefined ?
+          chart.cost.toFixed(7) : 'below ' + chart.cost_below.toFixed(7)), ' a coin, $',
         value('cost-dollars', String(chart.cost_dollars_per_100_hands)),
         ' per 100 hands at 5 quarters',
       ]);
