@@ -209,7 +209,7 @@ class StrategyViewTest(unittest.TestCase):
         self.assertEqual(self.text("optimal-return"), "%.6f" % float(made["optimal_return"]))
         below = made.get("cost_below")
         self.assertEqual(self.text("cost"), "%.7f" % float(made["cost"]) if below is None
-                         else "below %.7f" % below)
+                         else "below %.7f" % float(below))
 
     def toggle_by_f4(self):
         read = self.js("return vpTest.keysRead();")
