@@ -171,9 +171,12 @@ void ShakeTop(ChartOrder& order, Levels& best) {
     order.ImproveByMoves(6);
     best.Keep(order);
   }
-  // The levels below from the top's best, a line dropped at a time.
+}
+
+// The levels below tried again from the top's best, a line dropped at a time.
+void CutDownFromTop(ChartOrder& order, Levels& best) {
   order.Reset(best.Top());
-  for (int below = ideas - 1; below >= 1; --below) {
+  for (int below = order.Ideas() - 1; below >= 1; --below) {
     order.CutTo(below);
     best.Keep(order);
   }
@@ -229,12 +232,13 @@ bool PlaysPerfectly(const ChartFigures& figures) {
 Ladder MakeLadder(const PaySchedule& pay, int most_ideas) {
   const CandidateTable table = BuildCandidateTable(pay);
   ChartOrder order(table);
-  // The first levels alone, then tried again at their top; the levels above
-  // from a search of their own and from the first levels' top, so that the
-  // first levels do not depend on how far the ladder goes.
+  // The first levels alone, then tried again at their top and down from it;
+  // the levels above from a search of their own and from the first levels'
+  // top, so that the first levels do not depend on how far the ladder goes.
   Levels first(kFirstLadderIdeas);
   SearchLevels(order, first);
   ShakeTop(order, first);
+  CutDownFromTop(order, first);
   Levels best(std::max(most_ideas, kFirstLadderIdeas));
   if (most_ideas > kFirstLadderIdeas) {
     SearchLevels(order, best);

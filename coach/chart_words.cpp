@@ -74,8 +74,9 @@ std::string WordChartText(const WordChart& chart) {
 std::vector<ChartLine> LinesFittingHold(const HoldFacts& facts) {
   std::vector<ChartLine> lines;
   for (const IdeaOfHold& idea : IdeasOfHold(facts.pattern)) {
+    const unsigned refinements = RefinementsOfIdea(idea.idea, facts.refinements);
     for (int r = 0; r < kRefinements; ++r) {
-      if (((RefinementsOfIdea(idea.idea, facts.refinements) >> r) & 1u) == 0) continue;
+      if (((refinements >> r) & 1u) == 0) continue;
       lines.push_back({idea.form, static_cast<Refinement>(r), idea.idea});
     }
   }
