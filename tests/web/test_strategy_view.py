@@ -210,6 +210,8 @@ class StrategyViewTest(unittest.TestCase):
         below = made.get("cost_below")
         self.assertEqual(self.text("cost"), "%.7f" % float(made["cost"]) if below is None
                          else "below %.7f" % float(below))
+        self.assertEqual(self.text("cost-dollars"),
+                         "%.4f" % float(made["cost_dollars_per_100_hands"]))
 
     def toggle_by_f4(self):
         read = self.js("return vpTest.keysRead();")

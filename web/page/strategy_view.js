@@ -85,7 +85,7 @@
         ' \u00b7 perfect play ', value('optimal-return', chart.optimal_return.toFixed(6)),
         ' \u00b7 cost ', value('cost', chart.cost_below === undefined ?
           chart.cost.toFixed(7) : 'below ' + chart.cost_below.toFixed(7)), ' a coin, $',
-        value('cost-dollars', String(chart.cost_dollars_per_100_hands)),
+        value('cost-dollars', chart.cost_dollars_per_100_hands.toFixed(4)),
         ' per 100 hands at 5 quarters',
       ]);
     },
